@@ -61,8 +61,8 @@ void RunNameReport(benchmark::State& state, const char* surname,
   const DateTime today = EncodeDate(2024, 6, 1);
   ReportDocument document;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        NameReport(Store(), birth, today, document, [](std::string_view) {}));
+    NameReport(Store(), birth, today, document);
+    benchmark::DoNotOptimize(document.lines().size());
   }
 }
 

@@ -22,6 +22,7 @@
 #include "names/character_strokes.h"
 #include "names/five_grids.h"
 #include "names/name_report.h"
+#include "refdata/failure_policy.h"
 #include "refdata/reference_store.h"
 
 namespace {
@@ -113,15 +114,20 @@ void RunName(const kelvara::ReferenceStore& store, bool readable,
   birth.Surname = surname;
   birth.GivenName = given_name;
   kelvara::ReportDocument document;
-  const bool completed = kelvara::NameReport(
-      store, birth, 0, document, [](std::string_view) { assert(false); });
+  const bool completed = kelvara::RunCommand(
+                             kelvara::FailurePolicy::kAbandonSilently,
+                             [](std::string_view) { assert(false); },
+                             [&] {
+                               kelvara::NameReport(store, birth, 0, document);
+                             }) == kelvara::CommandOutcome::kCompleted;
   const bool named = !surname.empty() && !given_name.empty();
   assert(completed == (readable || !named));
   assert(!readable || !named || document.lines().back() == kClosingLine);
   (void)completed;
   (void)named;
-  assert(kelvara::ThreeTalentReading(store, birth, document) ==
-         (readable || !named));
+  assert(kelvara::RunAbandoningSilently([&] {
+           kelvara::ThreeTalentReading(store, birth, document);
+         }) == (readable || !named));
 }
 
 }  // namespace

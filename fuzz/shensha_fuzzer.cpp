@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     Check(kelvara::ShenshaDayStem(store, stem, branch));
     Check(kelvara::ShenshaDayBranch(store, branch, kBranches[(i + 3) % 4],
                                     i * 5 - 7));
-    Check(kelvara::ShenshaDayPillar(store, pillar, other));
+    Check(kelvara::ShenshaDayPillar(store, pillar, other, i % 2 == 0));
     Check(kelvara::ShenshaDayHour(store, pillar, other));
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "app/birth_input.h"
 
+#include <array>
 #include <cstdio>
 
 #include "base/text.h"
@@ -117,12 +118,7 @@ BirthReadResult ReadBirthData(const BirthPanel& panel, bool blood_required) {
   data.LunarText = year_name +
                    LunarMonthName(data.Lunar.Month, data.Lunar.IsLeap) +
                    LunarDayName(data.Lunar.Day);
-  // The animal stands between "(" and "年)" of the year name.
-  const std::size_t open = year_name.find('(');
-  const std::size_t close = year_name.find("年)");
-  if (open != std::string::npos && close != std::string::npos) {
-    data.Zodiac = year_name.substr(open + 1, close - open - 1);
-  }
+  data.Zodiac = std::string(AnimalOfLunarYear(data.Lunar.Year));
   data.Constellation = ConstellationOfDate(data.SolarDate);
   const std::size_t blank = data.HourItem.find(' ');
   data.HourNumber = blank == std::string::npos
@@ -130,6 +126,17 @@ BirthReadResult ReadBirthData(const BirthPanel& panel, bool blood_required) {
                         : data.HourItem.substr(blank + 1);
   data.HourBranch = FirstChar(data.HourItem);
   return {std::move(data), {}};
+}
+
+std::array<std::string, 24> HourItems() {
+  std::array<std::string, 24> items;
+  for (int hour = 0; hour < 24; ++hour) {
+    items[static_cast<std::size_t>(hour)] =
+        std::string(
+            kBranchNames[static_cast<std::size_t>((hour + 1) / 2 % 12)]) +
+        " " + std::to_string(hour);
+  }
+  return items;
 }
 
 std::string ReportHeaderLine(const BirthData& data, DateTime today) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,15 @@ struct BirthData {
   std::string HourNumber;     // the text after the blank of HourItem: "0".."23"
   std::string HourBranch;     // the first character of HourItem: 子..亥
 };
+
+// The blood types of the input strip and of the blood-type pairing, in list
+// order.
+inline constexpr std::array<std::string_view, 4> kBloodTypeNames{"A型", "B型",
+                                                                 "O型", "AB型"};
+
+// The hour items of the input strip, in list order: "子 0", "丑 1", "丑 2",
+// "寅 3" … "子 23" (the branch of the double hour, a blank, the clock hour).
+std::array<std::string, 24> HourItems();
 
 // A name field holds at most four GBK bytes: two Chinese characters.
 inline constexpr int kNameFieldBytes = 4;

@@ -9,14 +9,14 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
-#include "app/reading_commands_window.h"
 #include "app/regional_formats.h"
 #include "refdata/reference_store.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // No display name: window managers would append it to every title, and
+  // the windows' titles are the program's own captions.
   QApplication::setApplicationName(QStringLiteral("Kelvara"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Kelvara"));
 
   // Qt's own dialogs speak Chinese.
   QTranslator qt_chinese;
@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
   kelvara::ApplyRegionalFormats(*kelvara::SystemRegionalSettings());
 
   kelvara::TFrmmain window(kelvara::ReferenceStore::BesideExecutable());
-  kelvara::WireReadings(window);
   window.show();
 
   // For the start-up benchmark: leave as soon as the shown window is idle.

@@ -1,10 +1,12 @@
 #include "app/main_window_pictures.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QToolButton>
 #include <cmath>
 
 namespace kelvara {
@@ -182,6 +184,25 @@ QIcon ApplicationIcon() {
     icon.addPixmap(pixmap);
   }
   return icon;
+}
+
+QLabel* MakeSectionHeading(QWidget* parent, const QString& title) {
+  auto* heading = new QLabel(parent);
+  heading->setPixmap(SectionHeading(title, QSize(kLeftColumnWidth, 22)));
+  heading->setFixedSize(kLeftColumnWidth, 22);
+  return heading;
+}
+
+QToolButton* MakePictureButton(QWidget* parent, const QString& name,
+                               const QString& glyph, const QString& tip) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setIcon(PictureButtonIcon(glyph));
+  button->setIconSize(QSize(20, 20));
+  button->setAutoRaise(true);
+  button->setToolTip(tip);
+  button->setFixedSize(24, 22);
+  return button;
 }
 
 }  // namespace kelvara

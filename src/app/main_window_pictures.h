@@ -4,6 +4,10 @@
 #include <QPixmap>
 #include <QString>
 
+class QLabel;
+class QToolButton;
+class QWidget;
+
 namespace kelvara {
 
 // The main window's pictures, painted in code.
@@ -19,5 +23,14 @@ QPixmap SectionHeading(const QString& title, QSize size);
 QIcon PictureButtonIcon(const QString& glyph);
 // The application icon: a taiji.
 QIcon ApplicationIcon();
+
+// The width of the main window's left column.
+inline constexpr int kLeftColumnWidth = 193;
+
+// A left-column section heading as a label of the column's width.
+QLabel* MakeSectionHeading(QWidget* parent, const QString& title);
+// A picture button of the left column: a seal with `glyph`, tooltip `tip`.
+QToolButton* MakePictureButton(QWidget* parent, const QString& name,
+                               const QString& glyph, const QString& tip);
 
 }  // namespace kelvara

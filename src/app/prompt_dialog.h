@@ -20,6 +20,11 @@ void ShowErrorBox(QWidget* parent, std::string_view text);
 // A file-open dialog without a type filter; empty when cancelled.
 QString AskOpenFileName(QWidget* parent);
 
+// A file-save dialog titled `title`, proposing `proposed`, with `filter`
+// ("文本文件 (*.txt)"); empty when cancelled.
+QString AskSaveFileName(QWidget* parent, const QString& title,
+                        const QString& proposed, const QString& filter);
+
 // The page-setup dialog for a print layout.
 void RunPageSetup(QWidget* parent, QPrinter& printer);
 
@@ -29,6 +34,7 @@ struct DialogHooks {
   std::function<void(std::string_view text)> error;
   std::function<QString()> open_file_name;
   std::function<void(QPrinter&)> page_setup;
+  std::function<QString(const QString& proposed)> save_file_name;
 };
 void SetDialogHooks(DialogHooks hooks);
 

@@ -5,6 +5,7 @@
 #include <unicode/utf8.h>
 
 #include <charconv>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -224,6 +225,15 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
     return std::nullopt;
   }
   return value;
+}
+
+bool WriteTextFile(const std::string& path,
+                   const std::vector<std::string>& lines) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  for (const std::string& line : lines) file << line << '\n';
+  file.close();
+  return !file.fail();
 }
 
 }  // namespace kelvara

@@ -43,6 +43,11 @@ std::string GbkSlice(std::string_view utf8, std::size_t start,
 // the break after the last line adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// Writes `lines` to the file `path` in UTF-8, each ended by "\n", replacing
+// the file. False when the file cannot be created or written completely.
+bool WriteTextFile(const std::string& path,
+                   const std::vector<std::string>& lines);
+
 // Removes every character up to U+0020 (blanks and control characters) at
 // both ends.
 std::string Trim(std::string_view text);

@@ -183,6 +183,11 @@ DateTime LunarToSolar(const LunarDate& d) {
          s;
 }
 
+std::string_view AnimalOfLunarYear(int year) {
+  const int branch = ((year - 1864) % 12 + 12) % 12;
+  return kAnimalNames[static_cast<std::size_t>(branch)];
+}
+
 std::string GanZhiYearName(int cycle) {
   if (cycle < 0) return {};
   std::string text(kStemNames[static_cast<std::size_t>(cycle % 10)]);

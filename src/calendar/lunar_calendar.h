@@ -66,6 +66,8 @@ DateTime InvalidSolarDate();
 // The sexagenary year of cycle number n = lunar year - 1864 (n >= 0):
 // 136 gives 庚辰(龙年).
 std::string GanZhiYearName(int cycle);
+// The zodiac animal of a lunar year (by its branch): 2000 gives 龙.
+std::string_view AnimalOfLunarYear(int year);
 // 十一月, 闰四月; month 1 is 一月. Any other month gives just "月".
 std::string LunarMonthName(int month, bool is_leap);
 // 初一 .. 初十, 十一 .. 十九, 二十, 廿一 .. 廿九, 三十; empty otherwise.

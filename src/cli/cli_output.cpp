@@ -4,13 +4,18 @@
 
 #include "app/report_document.h"
 #include "base/text.h"
+#include "refdata/failure_policy.h"
 
 namespace kelvara::cli {
 namespace {
 
 void Write(std::FILE* stream, std::string_view text, bool gbk) {
-  const std::string bytes = gbk ? ToGbk(text) : std::string(text);
-  std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  if (gbk) {
+    const std::string bytes = ToGbk(text);
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  } else {
+    std::fwrite(text.data(), 1, text.size(), stream);
+  }
   std::fputc('\n', stream);
 }
 
@@ -36,6 +41,23 @@ std::optional<DateTime> ParseDateArgument(std::string_view text) {
 
 void PrintDocument(const ReportDocument& document) {
   for (const std::string& line : document.lines()) Out().Line(line);
+}
+
+void RunReading(const std::function<void()>& reading) {
+  const CommandOutcome outcome = RunCommand(
+      FailurePolicy::kUnguarded,
+      [](std::string_view error) { Out().Error(error); }, reading);
+  if (outcome == CommandOutcome::kLookupFailed) throw LookupFailure{};
+}
+
+void RunDocumentReading(const std::function<void(ReportDocument&)>& reading) {
+  ReportDocument document;
+  const CommandOutcome outcome = RunCommand(
+      FailurePolicy::kUnguarded,
+      [](std::string_view error) { Out().Error(error); },
+      [&] { reading(document); });
+  PrintDocument(document);
+  if (outcome == CommandOutcome::kLookupFailed) throw LookupFailure{};
 }
 
 }  // namespace kelvara::cli

@@ -16,13 +16,7 @@ int main(int argc, char** argv) {
       "--gbk", [] { Out().SetGbk(true); }, "以 GBK 编码输出 (默认 UTF-8)");
   app.fallthrough();
 
-  AddCalendarCommands(app);
-  AddBirthCommand(app);
-  AddAttributeCommands(app);
-  AddPillarCommands(app);
-  AddNameCommands(app);
-  AddSurnameAndNetNameCommands(app);
-  AddNamingCommand(app);
+  for (const auto add_commands : kCommandGroups) add_commands(app);
 
   try {
     app.parse(argc, argv);
@@ -37,10 +31,13 @@ int main(int argc, char** argv) {
     return kUsageError;
   } catch (const UsageFailure&) {
     return kUsageError;
+  } catch (const LookupFailure&) {
+    return kLookupFailed;
   } catch (const kelvara::LookupError& error) {
-    // A reference file that cannot be read: say which, never abort.
+    // A reference file that cannot be read outside a runner: say which,
+    // never abort.
     Out().Error(error.what());
-    return kUsageError;
+    return kLookupFailed;
   }
   return 0;
 }

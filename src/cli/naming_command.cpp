@@ -19,6 +19,7 @@ struct NamingArguments {
   int mode = 2;
   std::optional<int> pick;
   std::optional<std::string> given;
+  bool show_all = false;
 };
 
 // The surname (and a trial given name) are checked as the record reader
@@ -35,18 +36,26 @@ void PrintSuggestions(const ReferenceStore& store,
                       const NamingArguments& args) {
   const GivenNameMode mode = args.mode == 1 ? GivenNameMode::kOneCharacter
                                             : GivenNameMode::kTwoCharacters;
-  const StrokeSuggestions suggestions =
-      GoodStrokeSearch(store, Trim(args.surname), mode);
+  const SuggestionList list =
+      NamingSuggestions(store, Trim(args.surname), mode);
+  // The suggestions in list order, the second pass after the first.
+  StrokeSuggestions suggestions = list.found;
+  suggestions.insert(suggestions.end(), list.relaxed.begin(),
+                     list.relaxed.end());
   if (!args.pick) {
-    // The window shows an empty list; here an empty output would look like a
-    // fault, so say why on standard error.
+    // An empty output would look like a fault, so say why on standard error.
     if (suggestions.empty()) {
-      Out().Error(
-          "姓“" + Trim(args.surname) + "”按" +
-          (mode == GivenNameMode::kOneCharacter ? "一个字名" : "两个字名") +
-          "没有合适的笔画方式。");
+      const bool one = mode == GivenNameMode::kOneCharacter;
+      Out().Error("姓“" + Trim(args.surname) + "”按" +
+                  (one ? "一个字名" : "两个字名") + "没有合适的笔画方式。" +
+                  (one && list.searched ? "请改选两个字名 (--mode 2)。" : ""));
     }
-    for (const StrokeSuggestion& suggestion : suggestions) {
+    for (const StrokeSuggestion& suggestion : list.found) {
+      Out().Line(
+          SuggestionItemText(suggestion, mode, SuggestionWording::kOnShow));
+    }
+    if (!list.relaxed.empty()) Out().Line(kRelaxedSuggestionsLine);
+    for (const StrokeSuggestion& suggestion : list.relaxed) {
       Out().Line(
           SuggestionItemText(suggestion, mode, SuggestionWording::kOnShow));
     }
@@ -61,11 +70,16 @@ void PrintSuggestions(const ReferenceStore& store,
   const StrokeSuggestion& suggestion =
       suggestions[static_cast<std::size_t>(pick - 1)];
   Out().Line(SuggestionItemText(suggestion, mode, SuggestionWording::kOnShow));
-  Out().Line("名第一字:" +
-             CharactersWithStrokes(store, suggestion.first).value_or(""));
+  // The characters people name with; with --all every character of the
+  // count, those first.
+  const auto characters = [&](int strokes) {
+    const auto found = CharactersForNaming(store, strokes);
+    if (!found) return std::string();
+    return args.show_all ? found->common + found->others : found->common;
+  };
+  Out().Line("名第一字:" + characters(suggestion.first));
   if (mode == GivenNameMode::kTwoCharacters) {
-    Out().Line("名第两字:" +
-               CharactersWithStrokes(store, suggestion.second).value_or(""));
+    Out().Line("名第两字:" + characters(suggestion.second));
   }
 }
 
@@ -74,8 +88,8 @@ void PrintSuggestions(const ReferenceStore& store,
 void AddNamingCommand(CLI::App& app) {
   auto* naming = app.add_subcommand(
       "naming",
-      "取名宝典: 按姓氏推荐名字的笔画方式; --pick 列出所选方式的字, "
-      "--given 测算新名字");
+      "取名宝典: 按姓氏推荐名字的笔画方式 (找不到时给出放宽条件的建议); "
+      "--pick 列出所选方式的字, --given 测算新名字");
   auto args = std::make_shared<NamingArguments>();
   naming->add_option("--surname", args->surname, "姓氏, 如 王 或 欧阳")
       ->required();
@@ -85,6 +99,8 @@ void AddNamingCommand(CLI::App& app) {
                    ->add_option("--pick", args->pick,
                                 "第几种笔画方式 (从 1 数起): 打印它的字")
                    ->check(CLI::PositiveNumber);
+  naming->add_flag("--all", args->show_all,
+                   "显示全部: --pick 也列出偏旁部首和生僻字");
   naming
       ->add_option("--given", args->given,
                    "要测算的新名字 (新名字测试): 打印三才、五格与分析")
@@ -92,7 +108,7 @@ void AddNamingCommand(CLI::App& app) {
   naming->callback([args] {
     CheckNamesOrFail(args->surname, args->given);
     const ReferenceStore store = ReferenceStore::BesideExecutable();
-    RunAbandoningSilently([&] {
+    RunReading([&] {
       if (!args->given) return PrintSuggestions(store, *args);
       // Each line is printed as it is written: a failed lookup keeps the
       // lines before it.

@@ -12,7 +12,11 @@ std::shared_ptr<PanelArguments> AddPanelOptions(CLI::App& command) {
   command.add_option("--surname", p.surname, "姓 (最多两个汉字)");
   command.add_option("--given", p.given_name, "名 (最多两个汉字)");
   command.add_option("--sex", p.sex, "性别: 男 或 女")->capture_default_str();
-  command.add_option("--blood", p.blood_type, "血型: A型 B型 O型 AB型")
+  std::string blood_help = "血型:";
+  for (std::string_view name : kBloodTypeNames) {
+    blood_help += " " + std::string(name);
+  }
+  command.add_option("--blood", p.blood_type, blood_help)
       ->capture_default_str();
   command.add_option("--calendar", args->calendar, "历法: 公历 或 农历")
       ->check(CLI::IsMember({"公历", "农历"}))

@@ -11,17 +11,6 @@
 namespace kelvara::cli {
 
 void AddPillarCommands(CLI::App& app) {
-  auto* bazi = app.add_subcommand("bazi", "八字算命: 打印完整的四柱八字报告");
-  auto bazi_args = AddPanelOptions(*bazi);
-  bazi->callback([bazi_args] {
-    const BirthData birth =
-        ReadPanelOrFail(*bazi_args, /*blood_required=*/true);
-    ReportDocument document;
-    FourPillarsReport(ReferenceStore::BesideExecutable(), birth, Clock::Today(),
-                      document);
-    PrintDocument(document);
-  });
-
   auto* info = app.add_subcommand(
       "birthinfo",
       "生辰信息: 基本 (basic)、称骨 (bone) 或血型 (blood) 三种简要报告");
@@ -36,10 +25,10 @@ void AddPillarCommands(CLI::App& app) {
     const BirthInfoKind which = *kind == "bone"    ? BirthInfoKind::kBoneWeight
                                 : *kind == "blood" ? BirthInfoKind::kBloodType
                                                    : BirthInfoKind::kBasic;
-    ReportDocument document;
-    BirthInfoReport(ReferenceStore::BesideExecutable(), birth, Clock::Today(),
-                    which, document);
-    PrintDocument(document);
+    RunDocumentReading([&](ReportDocument& document) {
+      BirthInfoReport(ReferenceStore::BesideExecutable(), birth, Clock::Today(),
+                      which, document);
+    });
   });
 }
 

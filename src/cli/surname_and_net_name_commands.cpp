@@ -20,16 +20,13 @@ void AddSurnameAndNetNameCommands(CLI::App& app) {
   surname->add_option("SURNAME", *name, "姓氏, 如 欧阳");
   surname->callback([name] {
     const ReferenceStore store = ReferenceStore::BesideExecutable();
-    const bool ran = RunUnguarded(
-        [&] {
-          if (!name->has_value()) {
-            for (const std::string& s : SurnameList(store)) Out().Line(s);
-          } else if (const auto origin = SurnameOrigin(store, **name)) {
-            Out().Line(*origin);
-          }
-        },
-        [](std::string_view error) { Out().Error(error); });
-    if (!ran) throw UsageFailure{};
+    RunReading([&] {
+      if (!name->has_value()) {
+        for (const std::string& s : SurnameList(store)) Out().Line(s);
+      } else if (const auto origin = SurnameOrigin(store, **name)) {
+        Out().Line(*origin);
+      }
+    });
   });
 
   auto* netname = app.add_subcommand(

@@ -92,9 +92,16 @@ int Total(PieceCounter& count, const NamePart& surname, const NamePart& given) {
   return PartTotal(count, surname) + PartTotal(count, given);
 }
 
+// 外格 adds the two outer characters of the name, a single part standing in
+// with 1: 单姓单名 1 + 1 = 2, 单姓复名 1 + 名末字, 复姓单名 姓首字 + 1,
+// 复姓复名 姓首字 + 名末字 (司马相如 5 + 6 = 11). It is counted as 总格 - 人格
+// plus the 1 a single part stands in with, so that parts of more than four
+// bytes keep their long-standing numbers.
 int Outer(PieceCounter& count, const NamePart& surname, const NamePart& given) {
   if (surname.width == 2 && given.width == 2) return 2;
-  return Total(count, surname, given) - Person(count, surname, given) + 1;
+  const int stand_in = surname.single() || given.single() ? 1 : 0;
+  return Total(count, surname, given) - Person(count, surname, given) +
+         stand_in;
 }
 
 template <std::size_t N>

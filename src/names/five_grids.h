@@ -38,9 +38,12 @@ inline constexpr std::array<int, 35> kUnluckyNumbers{
 // parts:
 //   天格 S + 1, or S1 + S2          人格 S (or S2) + G (or G1)
 //   地格 G + 1, or G1 + G2          总格 every character's count added
-//   外格 2 when both parts are exactly two bytes, else 总格 - 人格 + 1
-// A double surname and a double given name with counts 8 6 and 3 10 have
-// 外格 8 + 10 + 1 = 19. 总格 takes the second piece of a double part as its
+//   外格 2 when both parts are exactly two bytes; 总格 - 人格 when both
+//        are double; else 总格 - 人格 + 1
+// so that 外格 adds the outer characters, a single part standing in with 1:
+// 单姓复名 1 + G2, 复姓单名 S1 + 1, 复姓复名 S1 + G2 (司马相如 5 + 6 = 11;
+// counts 8 6 and 3 10 give 8 + 10 = 18). 总格 takes the second piece of a
+// double part as its
 // bytes 3-6 looked up as one text, which for a part of two characters is its
 // second character. An empty piece (an empty part, or the piece of a mixed
 // part like "a王" whose character the byte positions cut) counts 0.

@@ -77,10 +77,16 @@ class NameReportWriter {
   }
 
   // The sancai2009 verdict of the configuration, left out when it has none.
+  // No command guards this lookup: its failure reaches the error box.
   void WriteThreeTalentVerdict() {
-    const LookupRows rows = store_.Lookup(
-        ReferenceFile::kTarselFile,
-        "select * from sancai2009 where title = ? limit 1", {talents_});
+    LookupRows rows;
+    try {
+      rows = store_.Lookup(ReferenceFile::kTarselFile,
+                           "select * from sancai2009 where title = ? limit 1",
+                           {talents_});
+    } catch (const LookupError& error) {
+      throw UnguardedLookupError(error.what());
+    }
     if (rows.empty()) return;
     doc_.AddLine(kSeparator);
     doc_.AddLine("");
@@ -134,41 +140,35 @@ class NameReportWriter {
 
 }  // namespace
 
-bool NameReport(const ReferenceStore& store, const BirthData& birth,
-                DateTime today, ReportDocument& document,
-                const ErrorSink& show_error) {
+void NameReport(const ReferenceStore& store, const BirthData& birth,
+                DateTime today, ReportDocument& document) {
   document.ClearDocument();
   document.AddLine(ReportHeaderLine(birth, today));
   document.AddLine("");
-  if (birth.Surname.empty() || birth.GivenName.empty()) return true;
+  if (birth.Surname.empty() || birth.GivenName.empty()) {
+    document.ShowDocumentTop();
+    return;
+  }
 
   NameReportWriter writer(store, birth, document);
-  bool completed = false;
-  RunUnguarded(
-      [&] {
-        if (!RunAbandoningSilently([&] { writer.WriteGrids(); })) return;
-        writer.WriteThreeTalentVerdict();
-        document.AddLine(kClosingLine);
-        completed = true;
-      },
-      show_error);
-  return completed;
+  writer.WriteGrids();
+  writer.WriteThreeTalentVerdict();
+  document.AddLine(kClosingLine);
+  document.ShowDocumentTop();
 }
 
-bool ThreeTalentReading(const ReferenceStore& store, const BirthData& birth,
+void ThreeTalentReading(const ReferenceStore& store, const BirthData& birth,
                         ReportDocument& document) {
-  if (birth.Surname.empty() || birth.GivenName.empty()) return true;
-  return RunAbandoningSilently([&] {
-    const std::string talents =
-        ThreeTalents(store, birth.Surname, birth.GivenName);
-    const std::string reading = ThreeTalentText(store, talents);
-    document.ClearDocument();
-    document.AddLine(birth.Surname + birth.GivenName + ",您的三才为" + talents +
-                     ",经系统分析如下:");
-    document.AddLine("");
-    document.AddLine("");
-    document.AddLine("    " + reading);
-  });
+  if (birth.Surname.empty() || birth.GivenName.empty()) return;
+  const std::string talents =
+      ThreeTalents(store, birth.Surname, birth.GivenName);
+  const std::string reading = ThreeTalentText(store, talents);
+  document.ClearDocument();
+  document.AddLine(birth.Surname + birth.GivenName + ",您的三才为" + talents +
+                   ",经系统分析如下:");
+  document.AddLine("");
+  document.AddLine("");
+  document.AddLine("    " + reading);
 }
 
 }  // namespace kelvara

@@ -69,8 +69,10 @@ using StrokeSuggestions = std::vector<StrokeSuggestion>;
 //                            总格 s + Q and 外格 s + Q - P + 1 good  → g1, g2
 //   double, one character:   g = P - s2 > 0, g + 1 = Q, 总格 s1 + P good → g
 //   double, two characters:  g1 = P - s2 > 0, g2 = Q - g1 > 0,
-//                            总格 T + Q and 外格 T + Q - P + 1 good  → g1, g2
-// where "good" means in kGoodTotalNumbers. A single surname of 10 strokes in
+//                            总格 T + Q and 外格 T + Q - P good      → g1, g2
+// where "good" means in kGoodTotalNumbers. The sums are the name's 总格 and
+// 外格 (NameGrid); the 外格 of a double surname with a double given name is
+// s1 + g2, without an added 1. A single surname of 10 strokes in
 // one-character mode turns the pair (16, 7) into the suggestion 6. A surname
 // shorter than two bytes (empty, one ASCII letter) gives none. Every
 // suggestion found is kept. Throws LookupError as StrokeCount and TalentPairs
@@ -78,6 +80,74 @@ using StrokeSuggestions = std::vector<StrokeSuggestion>;
 StrokeSuggestions GoodStrokeSearch(const ReferenceStore& store,
                                    std::string_view surname,
                                    GivenNameMode mode);
+
+// The numbers the second pass of NamingSuggestions allows for every grid it
+// tests: all the 吉 numbers of the class lists (five_grids.h) and the 半吉 6
+// and 29 the search above takes, so it holds kGoodGridNumbers and
+// kGoodTotalNumbers.
+inline constexpr std::array<int, 34> kWiderGoodNumbers{
+    1,  3,  5,  6,  7,  8,  11, 13, 15, 16, 18, 21, 23, 24, 25, 29, 31,
+    32, 33, 35, 37, 39, 41, 45, 47, 48, 52, 57, 61, 63, 65, 67, 68, 81};
+
+// The worst three-talent grade (`djc`) the second pass takes: 3, the last
+// grade whose reading is on the whole favourable.
+inline constexpr int kWidestTalentGrade = 3;
+
+// The characters of one stroke count as the handbook lists them: first those
+// people name with (GB2312's first level, then its second level without the
+// radicals 亻 氵 扌 艹 宀 …), each group in the order of the table, then all
+// the others (the radicals, the rarer characters of GBK and the traditional
+// forms GBK lacks).
+struct NamingCharacters {
+  std::string common;
+  std::string others;
+  friend bool operator==(const NamingCharacters&,
+                         const NamingCharacters&) = default;
+};
+
+// Splits one `hanzi` list of `bihua` (UTF-8) as above.
+NamingCharacters SortNamingCharacters(std::string_view hanzi);
+
+// Whether one character is one people name with: in GB2312 (level 1 or 2)
+// and not a radical.
+bool IsNamingCharacter(std::string_view character);
+
+// The characters of `strokes` strokes (CharactersWithStrokes) sorted by
+// SortNamingCharacters; nullopt when no row has the count. Throws LookupError
+// when `bihua` cannot be read.
+std::optional<NamingCharacters> CharactersForNaming(const ReferenceStore& store,
+                                                    int strokes);
+
+// The suggestions the handbook offers for a surname.
+struct SuggestionList {
+  // False when the surname is too short to search (GoodStrokeSearch gives
+  // none); the list is then empty without a note.
+  bool searched = false;
+  // GoodStrokeSearch without the suggestions a count of which has no
+  // character to name with (no row, or only radicals and rare characters).
+  StrokeSuggestions found;
+  // Only when `found` is empty: the same search over kWiderGoodNumbers (人格
+  // and 地格, and 总格 and 外格 where it tests them) with the configurations
+  // of grade 1, or when none fits those of grade 2, then 3; usable counts
+  // only. Empty when no grade up to kWidestTalentGrade fits.
+  StrokeSuggestions relaxed;
+  int relaxed_grade = 0;  // the grade `relaxed` was found at; 0 when empty
+};
+
+// The suggestions for `surname` in `mode`, as above. Throws LookupError as
+// GoodStrokeSearch and CharactersWithStrokes do.
+SuggestionList NamingSuggestions(const ReferenceStore& store,
+                                 std::string_view surname, GivenNameMode mode);
+
+// The line the list shows above the suggestions of the second pass.
+inline constexpr std::string_view kRelaxedSuggestionsLine =
+    "—— 以下为放宽条件的建议 ——";
+
+// The line the list shows when a surname that was searched has no suggestion
+// at all: in one-character mode it points to two characters (a one-character
+// name fixes 人格 and 地格 together, and for some surnames no good
+// configuration can follow).
+std::string_view NoSuggestionLine(GivenNameMode mode);
 
 // How an item of the suggestion list reads: as filled when the window is
 // shown, or refilled after a click on a mode button.

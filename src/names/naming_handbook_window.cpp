@@ -1,6 +1,7 @@
 #include "names/naming_handbook_window.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
@@ -10,11 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStandardItemModel>
 #include <QTextCursor>
 #include <QValidator>
+#include <algorithm>
 #include <utility>
 
 #include "app/main_window.h"
+#include "app/prompt_dialog.h"
 #include "app/qt_text.h"
 #include "app/reading_window_placement.h"
 #include "app/report_document.h"
@@ -56,6 +60,15 @@ void AddLineAtTop(QPlainTextEdit* box, std::string_view line) {
   box->ensureCursorVisible();
 }
 
+// Adds a line to the list that cannot be chosen.
+void AddLine(QComboBox* list, std::string_view line) {
+  list->addItem(Q(line));
+  if (auto* model = qobject_cast<QStandardItemModel*>(list->model())) {
+    QStandardItem* item = model->item(list->count() - 1);
+    item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+  }
+}
+
 }  // namespace
 
 TFrmChangeName::TFrmChangeName(ReferenceStore store, std::string_view surname,
@@ -92,6 +105,9 @@ TFrmChangeName::TFrmChangeName(ReferenceStore store, std::string_view surname,
     box->setFont(larger);
   }
 
+  show_all_ = new QCheckBox(QStringLiteral("显示全部"), this);
+  show_all_->setObjectName(QStringLiteral("CheckShowAll"));
+  show_all_->setToolTip(QStringLiteral("也列出偏旁部首和生僻字"));
   auto* pick = new QPushButton(QStringLiteral("取名"), this);
   pick->setObjectName(QStringLiteral("ButtonPickName"));
   auto* close_button = new QPushButton(QStringLiteral("关闭"), this);
@@ -110,6 +126,7 @@ TFrmChangeName::TFrmChangeName(ReferenceStore store, std::string_view surname,
   boxes_row->addWidget(second_label);
   boxes_row->addWidget(second_characters_, 1);
   auto* buttons_row = new QHBoxLayout;
+  buttons_row->addWidget(show_all_);
   buttons_row->addStretch(1);
   buttons_row->addWidget(pick);
   buttons_row->addWidget(close_button);
@@ -159,6 +176,7 @@ TFrmChangeName::TFrmChangeName(ReferenceStore store, std::string_view surname,
   connect(two_characters, &QRadioButton::clicked, this,
           [this] { FillSuggestionList(SuggestionWording::kAfterModeClick); });
   connect(pick, &QPushButton::clicked, this, [this] { PickName(); });
+  connect(show_all_, &QCheckBox::toggled, this, [this] { ShowCharacters(); });
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
   connect(reckon, &QPushButton::clicked, this, [this] { Reckon(); });
 }
@@ -179,32 +197,65 @@ void TFrmChangeName::FillSuggestionList(SuggestionWording wording) {
     trial_surname_->setText(Q(surname_));
   }
   strokes_->clear();
-  suggestions_.clear();
+  items_.clear();
+  suggestions_ = {};
   suggestions_mode_ = Mode();
   RunAbandoningSilently([this] {
-    suggestions_ = GoodStrokeSearch(store_, surname_, suggestions_mode_);
+    suggestions_ = NamingSuggestions(store_, surname_, suggestions_mode_);
   });
-  for (const StrokeSuggestion& suggestion : suggestions_) {
+  const auto add = [&](const StrokeSuggestion& suggestion) {
     strokes_->addItem(
         Q(SuggestionItemText(suggestion, suggestions_mode_, wording)));
+    items_.emplace_back(suggestion);
+  };
+  for (const StrokeSuggestion& suggestion : suggestions_.found) add(suggestion);
+  if (!suggestions_.relaxed.empty()) {
+    AddLine(strokes_, kRelaxedSuggestionsLine);
+    items_.emplace_back(std::nullopt);
+    for (const StrokeSuggestion& suggestion : suggestions_.relaxed) {
+      add(suggestion);
+    }
+  } else if (suggestions_.searched && suggestions_.found.empty()) {
+    AddLine(strokes_, NoSuggestionLine(suggestions_mode_));
+    items_.emplace_back(std::nullopt);
   }
-  strokes_->setCurrentIndex(suggestions_.empty() ? -1 : 0);
+  // The first suggestion, or none.
+  const auto first =
+      std::find_if(items_.begin(), items_.end(),
+                   [](const auto& item) { return item.has_value(); });
+  strokes_->setCurrentIndex(
+      first == items_.end() ? -1 : static_cast<int>(first - items_.begin()));
+}
+
+std::optional<StrokeSuggestion> TFrmChangeName::SuggestionAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(items_.size()))
+    return std::nullopt;
+  return items_[static_cast<std::size_t>(index)];
 }
 
 void TFrmChangeName::PickName() {
+  picked_ = SuggestionAt(strokes_->currentIndex());
+  picked_mode_ = suggestions_mode_;
+  ShowCharacters();
+}
+
+void TFrmChangeName::ShowCharacters() {
   first_characters_->clear();
   second_characters_->clear();
-  const int index = strokes_->currentIndex();
-  if (index < 0 || index >= static_cast<int>(suggestions_.size())) return;
-  const StrokeSuggestion suggestion =
-      suggestions_[static_cast<std::size_t>(index)];
-  RunAbandoningSilently([this, &suggestion] {
-    if (const auto characters = CharactersWithStrokes(store_, suggestion.first))
-      AddLineAtTop(first_characters_, *characters);
-    if (suggestions_mode_ != GivenNameMode::kTwoCharacters) return;
-    if (const auto characters =
-            CharactersWithStrokes(store_, suggestion.second))
-      AddLineAtTop(second_characters_, *characters);
+  if (!picked_) return;
+  const StrokeSuggestion suggestion = *picked_;
+  const bool all = show_all_->isChecked();
+  const auto show = [&](QPlainTextEdit* box, int strokes) {
+    const auto characters = CharactersForNaming(store_, strokes);
+    if (!characters) return;
+    AddLineAtTop(box, all ? characters->common + characters->others
+                          : characters->common);
+  };
+  RunAbandoningSilently([&] {
+    show(first_characters_, suggestion.first);
+    if (picked_mode_ == GivenNameMode::kTwoCharacters) {
+      show(second_characters_, suggestion.second);
+    }
   });
 }
 
@@ -218,14 +269,25 @@ void TFrmChangeName::Reckon() {
   result_box_->setPlainText(Q(reading.Text()));
 }
 
-void WireNamingHandbookWindow(TFrmmain& window) {
-  TFrmmain* main = &window;
-  main->Wire(ActionKind::kWindow, "TFrmChangeName",
-             [main](const CommandArguments& arguments) {
-               ShowOverMainWindow(
-                   *new TFrmChangeName(main->store(), arguments.text, main),
-                   *main);
-             });
+void OpenNamingHandbook(TFrmmain& window, const CommandRequest& request) {
+  ShowOverMainWindow(
+      *new TFrmChangeName(window.store(), request.arguments.text, &window),
+      window);
+}
+
+void RunNameHandbook(TFrmmain& window, const CommandRequest& request) {
+  // The surname and the given name are checked as the record reader does.
+  const BirthPanel panel = window.PanelTexts();
+  if (const auto missing =
+          MissingNameMessage(panel.surname, panel.given_name)) {
+    return ShowPrompt(&window, *missing);
+  }
+  // The names become those of the record (三才吉凶 then reads them); its
+  // other fields stay as the last reading left them.
+  BirthData& record = window.last_birth();
+  record.Surname = Trim(panel.surname);
+  record.GivenName = Trim(panel.given_name);
+  window.Run({Window("TFrmChangeName"), request.caption, {record.Surname}});
 }
 
 }  // namespace kelvara

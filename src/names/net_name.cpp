@@ -183,7 +183,7 @@ NetNameReading ReadNetName(std::string_view field_text) {
   NetNameReading reading;
   const std::string nickname = Trim(field_text);
   if (nickname.empty()) {
-    reading.message = "请输入你的网名！";
+    reading.message = std::string(kEmptyNetNameMessage);
     return reading;
   }
   reading.name_line = "你的网名：" + nickname;

@@ -54,9 +54,13 @@ std::optional<std::string> NetNameTrait(std::string_view nickname);
 // everything else unchanged. "abc123" shows as "ABC123".
 std::string NicknameAsShown(std::string_view typed);
 
+// The message for an empty nickname, of the window and of the main window's
+// quick-entry row.
+inline constexpr std::string_view kEmptyNetNameMessage = "请输入你的网名！";
+
 // What the 测算 button shows for the text of the nickname field.
 struct NetNameReading {
-  // "请输入你的网名！" for a field that is empty after trimming; the two
+  // kEmptyNetNameMessage for a field that is empty after trimming; the two
   // lines are then empty and the window shows only the message.
   std::string message;
   // "你的网名：" and the trimmed nickname.

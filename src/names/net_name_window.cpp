@@ -51,31 +51,19 @@ class NicknameValidator : public QValidator {
 }  // namespace
 
 TFrmWangming::TFrmWangming(std::string_view nickname, QWidget* parent)
-    : QWidget(parent, Qt::Dialog) {
-  setObjectName(QStringLiteral("TFrmWangming"));
-  setWindowTitle(QStringLiteral("网名与性格"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowModality(Qt::ApplicationModal);
-  setFixedSize(kWidth, kHeight);
-
-  auto* prompt = new QLabel(QStringLiteral("输入网名："), this);
-  nickname_ = new QLineEdit(this);
-  nickname_->setObjectName(QStringLiteral("EditNickname"));
+    : ReadingWindow("TFrmWangming", "网名与性格", QSize(kWidth, kHeight),
+                    Modality::kModal, parent) {
+  auto* prompt = MakeLabel("输入网名：");
+  nickname_ = MakeField("EditNickname");
   nickname_->setText(Shown(Q(nickname)));
   nickname_->setValidator(new NicknameValidator(nickname_));
-  auto* reckon = new QPushButton(QStringLiteral("测算"), this);
-  reckon->setObjectName(QStringLiteral("ButtonReckon"));
-  auto* close_button = new QPushButton(QStringLiteral("关闭"), this);
-  close_button->setObjectName(QStringLiteral("ButtonClose"));
+  auto* reckon = MakeButton("ButtonReckon", "测算", [this] { Reckon(); });
+  auto* close_button = MakeCloseButton();
 
   auto* group = new QGroupBox(QStringLiteral("测算结果"), this);
   group->setObjectName(QStringLiteral("GroupResult"));
-  name_line_ = new QLabel(group);
-  name_line_->setObjectName(QStringLiteral("LabelName"));
-  name_line_->setWordWrap(true);
-  trait_line_ = new QLabel(group);
-  trait_line_->setObjectName(QStringLiteral("LabelTrait"));
-  trait_line_->setWordWrap(true);
+  name_line_ = MakeResultLabel("LabelName");
+  trait_line_ = MakeResultLabel("LabelTrait");
   auto* lines = new QVBoxLayout(group);
   lines->addWidget(name_line_);
   lines->addWidget(trait_line_);
@@ -90,15 +78,10 @@ TFrmWangming::TFrmWangming(std::string_view nickname, QWidget* parent)
   column->addLayout(row);
   column->addWidget(group, 1);
 
-  connect(reckon, &QPushButton::clicked, this, [this] { Reckon(); });
   connect(nickname_, &QLineEdit::returnPressed, this, [this] { Reckon(); });
-  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TFrmWangming::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (shown_once_) return;
-  shown_once_ = true;
+void TFrmWangming::OnFirstShown() {
   nickname_->setFocus();
   if (!nickname_->text().isEmpty()) Reckon();
 }
@@ -110,17 +93,13 @@ void TFrmWangming::Reckon() {
   trait_line_->setText(Q(reading.trait_line));
 }
 
-void WireSurnameAndNetNameWindows(TFrmmain& window) {
-  TFrmmain* main = &window;
-  main->Wire(
-      ActionKind::kWindow, "TFrmNameCome", [main](const CommandArguments&) {
-        ShowOverMainWindow(*new TFrmNameCome(main->store(), main), *main);
-      });
-  main->Wire(ActionKind::kWindow, "TFrmWangming",
-             [main](const CommandArguments& arguments) {
-               ShowOverMainWindow(*new TFrmWangming(arguments.text, main),
-                                  *main);
-             });
+void OpenSurnameOriginWindow(TFrmmain& window, const CommandRequest&) {
+  ShowOverMainWindow(*new TFrmNameCome(window.store(), &window), window);
+}
+
+void OpenNetNameWindow(TFrmmain& window, const CommandRequest& request) {
+  ShowOverMainWindow(*new TFrmWangming(request.arguments.text, &window),
+                     window);
 }
 
 }  // namespace kelvara

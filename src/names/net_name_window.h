@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <string_view>
+
+#include "app/command_catalogue.h"
+#include "app/reading_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,14 +20,14 @@ class TFrmmain;
 // The field shows typed ASCII letters in upper case and takes at most 18
 // typed characters; a longer nickname given when the window opens stays
 // whole. Shown with a non-empty field, the window reckons at once.
-class TFrmWangming : public QWidget {
+class TFrmWangming : public ReadingWindow {
   Q_OBJECT
 
  public:
   explicit TFrmWangming(std::string_view nickname, QWidget* parent = nullptr);
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void OnFirstShown() override;
 
  private:
   void Reckon();
@@ -33,11 +35,12 @@ class TFrmWangming : public QWidget {
   QLineEdit* nickname_ = nullptr;
   QLabel* name_line_ = nullptr;
   QLabel* trait_line_ = nullptr;
-  bool shown_once_ = false;
 };
 
-// Opens the surname-origin window (modeless) and the net-name window (modal,
-// with the quick-entry text as its nickname) for the main window's commands.
-void WireSurnameAndNetNameWindows(TFrmmain& window);
+// 姓氏起源: opens a new surname-origin window (modeless).
+void OpenSurnameOriginWindow(TFrmmain& window, const CommandRequest& request);
+// 网名分析 and the quick-entry row 网名: opens the net-name window (modal)
+// with the request's text as its nickname.
+void OpenNetNameWindow(TFrmmain& window, const CommandRequest& request);
 
 }  // namespace kelvara

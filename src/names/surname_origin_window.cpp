@@ -25,26 +25,19 @@ constexpr int kVisibleSurnames = 20;
 }  // namespace
 
 TFrmNameCome::TFrmNameCome(ReferenceStore store, QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(std::move(store)) {
-  setObjectName(QStringLiteral("TFrmNameCome"));
-  setWindowTitle(QStringLiteral("姓氏起源"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  resize(kWidth, kHeight);
-
-  auto* prompt = new QLabel(QStringLiteral("请输入姓氏或选择："), this);
+    : ReadingWindow("TFrmNameCome", "姓氏起源", QSize(kWidth, kHeight),
+                    Modality::kModeless, parent, Sizing::kResizable),
+      store_(std::move(store)) {
+  auto* prompt = MakeLabel("请输入姓氏或选择：");
   surname_ = new QComboBox(this);
   surname_->setObjectName(QStringLiteral("SYear"));
   surname_->setEditable(true);
   surname_->setInsertPolicy(QComboBox::NoInsert);
   surname_->setMaxVisibleItems(kVisibleSurnames);
   surname_->setMinimumWidth(kSurnameListWidth);
-  auto* search = new QPushButton(QStringLiteral("开始搜索"), this);
-  search->setObjectName(QStringLiteral("ButtonSearch"));
-  auto* close_button = new QPushButton(QStringLiteral("关闭"), this);
-  close_button->setObjectName(QStringLiteral("ButtonClose"));
-  origin_ = new QPlainTextEdit(this);
-  origin_->setObjectName(QStringLiteral("MemoOrigin"));
-  origin_->setReadOnly(true);
+  auto* search = MakeButton("ButtonSearch", "开始搜索", [this] { Search(); });
+  auto* close_button = MakeCloseButton();
+  origin_ = MakeReadOnlyText("MemoOrigin");
   origin_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   auto* row = new QHBoxLayout;
@@ -57,9 +50,6 @@ TFrmNameCome::TFrmNameCome(ReferenceStore store, QWidget* parent)
   auto* column = new QVBoxLayout(this);
   column->addLayout(row);
   column->addWidget(origin_, 1);
-
-  connect(search, &QPushButton::clicked, this, [this] { Search(); });
-  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
 
   FillSurnameList();
 }

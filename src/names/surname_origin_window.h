@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
+#include "app/reading_window.h"
 #include "refdata/reference_store.h"
 
 class QComboBox;
@@ -13,7 +12,7 @@ namespace kelvara {
 // `SYear` and, on 开始搜索, its origin text in `MemoOrigin`. Modeless; it
 // deletes itself when closed. Controls: `SYear`, `ButtonSearch`,
 // `ButtonClose`, `MemoOrigin`.
-class TFrmNameCome : public QWidget {
+class TFrmNameCome : public ReadingWindow {
   Q_OBJECT
 
  public:

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "app/birth_input.h"
 #include "base/text.h"
 
 namespace kelvara {
@@ -97,17 +98,16 @@ std::string BoneWeightLine(const ReferenceStore& store,
 }
 
 std::string BloodTypeText(std::string_view blood_type) {
-  struct Form {
-    std::string_view shown;
-    std::string_view key;
-  };
-  static constexpr Form kForms[] = {
-      {"A型", "A"}, {"a型", "A"}, {"B型", "B"},   {"b型", "B"},
-      {"O型", "O"}, {"o型", "O"}, {"AB型", "AB"}, {"ab型", "AB"},
-  };
-  for (const Form& form : kForms) {
-    if (blood_type == form.shown) {
-      return std::string(BloodTypeLoveText(form.key));
+  // A typed type may be written in lower case: "ab型" reads as "AB型".
+  for (std::string_view name : kBloodTypeNames) {
+    std::string lower(name);
+    for (char& c : lower) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (blood_type == name || blood_type == lower) {
+      const std::string_view key =
+          name.substr(0, name.size() - std::string_view("型").size());
+      return std::string(BloodTypeLoveText(key));
     }
   }
   return std::string(kUnknownBloodType);

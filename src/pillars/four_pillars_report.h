@@ -15,17 +15,20 @@ namespace kelvara {
 // summary and the blood-type reading. The age counts from the year of
 // `today`.
 //
-// A failure while composing (a reference file that cannot be read, a minute
-// that is not a number) ends the report where it stands, silently: the lines
-// written so far stay. Returns true when the report ran to its end.
-bool FourPillarsReport(const ReferenceStore& store, const BirthData& birth,
+// The report ends where it stands by throwing: LookupError when a reference
+// file cannot be read, ReadingStopped when the minute or hour is no number or
+// the engine refuses the moment; the lines written so far stay (its commands
+// run it under silent abandonment). The report brings the document's top into
+// view at its end (ShowDocumentTop is the report's, not its caller's).
+void FourPillarsReport(const ReferenceStore& store, const BirthData& birth,
                        DateTime today, ReportDocument& document);
 
 enum class BirthInfoKind { kBasic, kBoneWeight, kBloodType };
 
 // The shorter birth-information variant: the report up to the element tally,
-// then the bone weight or the blood type, or (basic) nothing more.
-bool BirthInfoReport(const ReferenceStore& store, const BirthData& birth,
+// then the bone weight or the blood type, or (basic) nothing more. Fails as
+// FourPillarsReport does; shows the top at its end, except the basic variant.
+void BirthInfoReport(const ReferenceStore& store, const BirthData& birth,
                      DateTime today, BirthInfoKind kind,
                      ReportDocument& document);
 

@@ -1,5 +1,6 @@
 #include "pillars/luck_cycles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -36,13 +37,20 @@ std::string AgeLabel(int age) {
 }
 
 std::string AgeRow(int s) {
-  if (s == 1) {
-    return "      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁"
-           "   81岁";
-  }
-  std::string row = "      1-" + std::to_string(s - 1) + "岁";
-  for (int j = 0; j <= 8; ++j) {
-    row += std::string(kColumnGap) + std::to_string(s + 10 * j) + "岁";
+  // Each label starts where its pillar starts: columns seven wide (a pillar
+  // of four and a gap of three) after the six columns of "大运：".
+  std::vector<std::string> labels;
+  labels.push_back(s == 1 ? std::string("0-1岁")
+                          : "1-" + std::to_string(s - 1) + "岁");
+  for (int j = 0; j <= 8; ++j)
+    labels.push_back(std::to_string(s + 10 * j) + "岁");
+  std::string row = std::string(kFirstPrefixBlanks);
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    row += labels[k];
+    if (k + 1 < labels.size()) {
+      const int width = static_cast<int>(labels[k].size()) - 1;  // 岁 is 2
+      row += std::string(static_cast<std::size_t>(std::max(1, 7 - width)), ' ');
+    }
   }
   return row;
 }

@@ -36,8 +36,12 @@ std::string ShortestDecimal(double value) {
 }  // namespace
 
 std::string ElementOf(const ReferenceStore& store, std::string_view character) {
+  // Built by appending: GCC 12 at -O3 wrongly reports `"%" + std::string`
+  // as an overlapping copy (-Wrestrict).
+  std::string pattern = "%";
+  pattern.append(character).append("%");
   return FirstValue(store, "select wh from hzwh where hz like ? limit 1",
-                    {"%" + std::string(character) + "%"});
+                    {pattern});
 }
 
 std::string TenGodOf(const ReferenceStore& store, std::string_view two_stems) {

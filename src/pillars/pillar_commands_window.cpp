@@ -3,32 +3,41 @@
 #include "app/main_window.h"
 #include "base/clock.h"
 #include "pillars/four_pillars_report.h"
+#include "refdata/failure_policy.h"
 
 namespace kelvara {
+namespace {
 
-void WireFourPillarsCommands(TFrmmain& window) {
-  TFrmmain* w = &window;
-  w->Wire(
-      ActionKind::kReport, "FourPillarsReport", [w](const CommandArguments&) {
-        const auto birth = w->ReadBirthDataOrPrompt(/*blood_required=*/true);
-        if (birth)
-          FourPillarsReport(w->store(), *birth, Clock::Today(), w->document());
-      });
-  const std::pair<const char*, BirthInfoKind> variants[] = {
-      {"BirthInfoBasic", BirthInfoKind::kBasic},
-      {"BirthInfoBoneWeight", BirthInfoKind::kBoneWeight},
-      {"BirthInfoBloodType", BirthInfoKind::kBloodType},
-  };
-  for (const auto& [name, kind] : variants) {
-    w->Wire(
-        ActionKind::kReport, name, [w, kind = kind](const CommandArguments&) {
-          const auto birth = w->ReadBirthDataOrPrompt(/*blood_required=*/true);
-          if (birth) {
-            BirthInfoReport(w->store(), *birth, Clock::Today(), kind,
-                            w->document());
-          }
-        });
-  }
+void RunBirthInfo(TFrmmain& window, BirthInfoKind kind) {
+  const auto birth = window.ReadBirthDataOrPrompt(/*blood_required=*/true);
+  if (!birth) return;
+  RunAbandoningSilently([&] {
+    BirthInfoReport(window.store(), *birth, Clock::Today(), kind,
+                    window.document());
+  });
+}
+
+}  // namespace
+
+void RunFourPillarsReport(TFrmmain& window, const CommandRequest&) {
+  const auto birth = window.ReadBirthDataOrPrompt(/*blood_required=*/true);
+  if (!birth) return;
+  RunAbandoningSilently([&] {
+    FourPillarsReport(window.store(), *birth, Clock::Today(),
+                      window.document());
+  });
+}
+
+void RunBirthInfoBasic(TFrmmain& window, const CommandRequest&) {
+  RunBirthInfo(window, BirthInfoKind::kBasic);
+}
+
+void RunBirthInfoBoneWeight(TFrmmain& window, const CommandRequest&) {
+  RunBirthInfo(window, BirthInfoKind::kBoneWeight);
+}
+
+void RunBirthInfoBloodType(TFrmmain& window, const CommandRequest&) {
+  RunBirthInfo(window, BirthInfoKind::kBloodType);
 }
 
 }  // namespace kelvara

@@ -1,6 +1,8 @@
 #include "pillars/pillar_engine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/datetime.h"
 #include "base/text.h"
@@ -13,73 +15,55 @@
 namespace kelvara {
 namespace {
 
-struct MonthRange {
-  int first_key, last_key;
-  int branch;  // cyclic
-};
-
-// The month branches by month-day key, on the fixed days of the sectional
-// terms.
-constexpr MonthRange kMonthRanges[] = {
-    {204, 305, 3},    {306, 404, 4},   {405, 504, 5},   {505, 605, 6},
-    {606, 706, 7},    {707, 807, 8},   {808, 907, 9},   {908, 1007, 10},
-    {1008, 1106, 11}, {1107, 1207, 0}, {1208, 1231, 1}, {101, 105, 1},
-    {106, 203, 2},
-};
-
-// The estimated days to the month's sectional term, used when no term is
-// found within 32 days.
-int EstimatedDays(int cyclic_branch, int key, int month, int day) {
-  switch (cyclic_branch) {
-    case 3:
-      return ((month - 2) * 30 + day - 4) / 3;
-    case 4:
-      return ((month - 3) * 30 + day - 6) / 3;
-    case 5:
-      return ((month - 4) * 30 + day - 5) / 3;
-    case 6:
-      return ((month - 5) * 30 + day - 5) / 3;
-    case 7:
-      return ((month - 6) * 30 + day - 6) / 3;
-    case 8:
-      return ((month - 7) * 30 + day - 7) / 3;
-    case 9:
-      return ((month - 8) * 30 + day - 8) / 3;
-    case 10:
-      return ((month - 9) * 30 + day - 8) / 3;
-    case 11:
-      return ((month - 10) * 30 + day - 8) / 3;
-    case 0:
-      return ((month - 11) * 30 + day - 7) / 3;
-    case 1:
-      return key >= 1208 ? (day - 8) / 3 : (day + 30 - 4) / 3;
-    case 2:
-      return ((month - 1) * 30 + day - 6) / 3;
+// The sectional terms of the years around `year` by the mean-term formula,
+// for a store whose `JQ` table cannot be read.
+std::vector<JieTerm> MeanJieTerms(int year) {
+  std::vector<JieTerm> terms;
+  for (int y = year - 1; y <= year + 1; ++y) {
+    for (int k = 0; k < 24; k += 2) {  // 小寒, 立春, 惊蛰 … 大雪
+      terms.push_back({(k / 2 + 11) % 12, SolarTermInstant(y, k)});
+    }
   }
-  return 0;
+  return terms;
 }
 
-// Days from `from` to the nearest day (forward or backward) on which a
-// sectional term falls by the mean-term formula, or nullopt within 32 days.
-std::optional<int> DaysToSectionalTerm(DateTime from, bool backward) {
-  for (int j = 1; j <= 32; ++j) {
-    const DateTime day = backward ? from - j : from + j;
-    const std::string term = SolarTermOfDay(day);
-    if (!term.empty() && IsJieTerm(Trim(term))) return j;
+// The sectional terms around a moment: from the store, or by formula.
+JieBracket TermsAround(const ReferenceStore& store, DateTime moment) {
+  std::optional<JieBracket> bracket;
+  try {
+    bracket = ReadJieTermsAround(store, moment);
+  } catch (const LookupError&) {
   }
-  return std::nullopt;
+  if (!bracket) {
+    bracket = JieTermsAround(MeanJieTerms(DecodeDate(moment).year), moment);
+  }
+  return *bracket;
 }
 
-std::string StemName(int cyclic) {
+std::string Stem0(int index) {
   return std::string(
-      kCyclicStemNames[static_cast<std::size_t>(WrapIndex(cyclic, 10))]);
+      kStemNames[static_cast<std::size_t>(WrapIndex(index, 10))]);
 }
-std::string BranchName(int cyclic) {
+std::string Branch0(int index) {
   return std::string(
-      kCyclicBranchNames[static_cast<std::size_t>(WrapIndex(cyclic, 12))]);
+      kBranchNames[static_cast<std::size_t>(WrapIndex(index, 12))]);
+}
+
+// 8岁4个月; whole years alone as 8岁.
+std::string StartAgeText(int years, int months) {
+  return std::to_string(years) + "岁" +
+         (months > 0 ? std::to_string(months) + "个月" : std::string());
 }
 
 }  // namespace
+
+int DayPillarIndex(DateTime day) {
+  const int g = DecodeDate(day).year - 1;
+  const int base = 5 * g + g / 4 - g / 100 + g / 400;
+  const int n = DayOfYear(day) + 1;
+  // The formula counts cyclically, 甲子 = 1.
+  return WrapIndex(base + n + 6015 - 1, 60);
+}
 
 PillarChartResult ComputePillarChart(const ReferenceStore& store, int year,
                                      int month, int day, int hour,
@@ -97,92 +81,92 @@ PillarChartResult ComputePillarChart(const ReferenceStore& store, int year,
   const DateTime birth_day = EncodeDate(year, month, day);
   const DateTime moment = birth_day + EncodeTime(hour, minute, 0);
 
-  // 2. The one correction: born on a sectional term's day before its instant.
+  // 2. The sectional terms around the moment decide the month and the year.
+  const JieBracket terms = TermsAround(store, moment);
   c.BornBeforeJie = IsBeforeJieMoment(store, year, moment);
-  const int key = month * 100 + day - (c.BornBeforeJie ? 1 : 0);
+  const int mb0 = terms.current.MonthBranch();  // 子 = 0
+  c.PillarYear =
+      DecodeDate(terms.current.instant).year - (terms.current.index == 11);
+  // 3. Year pillar (甲子 = 1984), and the month stem by 五虎遁: the 寅 month
+  // of a 甲 or 己 year is 丙寅.
+  const int ys0 = WrapIndex(c.PillarYear - 1984, 10);
+  const int yb0 = WrapIndex(c.PillarYear - 1984, 12);
+  const int months_from_yin = WrapIndex(mb0 - 2, 12);
+  const int yin_stem0 = (ys0 % 5) * 2 + 2;
+  const int ms0 = WrapIndex(yin_stem0 + months_from_yin, 10);
+  // 4. Day pillar by formula; the hour from 23:00 keeps its calendar day.
+  const int day_index = DayPillarIndex(birth_day);
+  const int ds0 = day_index % 10;
+  const int db0 = day_index % 12;
+  // 5. Hour pillar by 五鼠遁; from 23:00 the 子 hour of the next day.
+  const int hb0 = (hour + 1) / 2 % 12;
+  const int hour_day_stem0 = hour == 23 ? (ds0 + 1) % 10 : ds0;
+  const int hs0 = WrapIndex((hour_day_stem0 % 5) * 2 + hb0, 10);
 
-  // 3. Month branch and the fallback day count.
-  int mb = 2;
-  for (const MonthRange& r : kMonthRanges) {
-    if (key >= r.first_key && key <= r.last_key) {
-      mb = r.branch;
-      break;
-    }
-  }
-  const int estimate = EstimatedDays(mb, key, month, day);
+  // 6. The eight characters.
+  c.YearStem = Stem0(ys0);
+  c.YearBranch = Branch0(yb0);
+  c.MonthStem = Stem0(ms0);
+  c.MonthBranch = Branch0(mb0);
+  c.DayStem = Stem0(ds0);
+  c.DayBranch = Branch0(db0);
+  c.HourStem = Stem0(hs0);
+  c.HourBranch = Branch0(hb0);
+  c.HourStemIndex = hs0;
+  c.HourBranchIndex = hb0;
 
-  // 4. The year turns with the month 寅.
-  const int year_offset = key >= 204 ? 3 : 4;
-  const int ys = WrapIndex(year - year_offset, 10);
-  const int yb = WrapIndex(year - year_offset, 12);
-  // 5. Month stem.
-  const int ms =
-      mb >= 3 ? WrapIndex(2 * ys + mb + 8, 10) : WrapIndex(2 * ys + mb, 10);
-  // 6. Day pillar by formula.
-  const int g = year - 1;
-  const int base = 5 * g + g / 4 - g / 100 + g / 400;
-  const int n = DayOfYear(birth_day) + 1;
-  const int index = WrapIndex(base + n + 6015, 60);
-  const int ds = index % 10;
-  const int db = index % 12;
-  // 7. Hour pillar; the hour 23 keeps the day of its calendar date.
-  const int hb = WrapIndex((hour + 3) / 2, 12);
-  const int hs =
-      hb != 0 ? WrapIndex(2 * ds + hb + 8, 10) : WrapIndex(2 * ds, 10);
+  // 7. Conception pillar: one stem and three branches on from the month;
+  // breath pillar: the partners (五合, 六合) of the day stem and branch; life
+  // palace: its branch from the month and hour numbers (寅 counts 1 … 丑 12
+  // for both), 14 less their sum (26 less from 14 on), its stem by 五虎遁
+  // from the year stem.
+  c.ConceptionPillar = Stem0(ms0 + 1) + Branch0(mb0 + 3) + " ";
+  c.BreathPillar = Stem0(ds0 + 5) + Branch0(1 - db0);
+  const int sum = (months_from_yin + 1) + (WrapIndex(hb0 - 2, 12) + 1);
+  const int palace = sum < 14 ? 14 - sum : 26 - sum;  // 1 = 寅 … 12 = 丑
+  c.LifePalace = Stem0(yin_stem0 + palace - 1) + Branch0(palace + 1);
 
-  // 8. The eight characters.
-  c.YearStem = StemName(ys);
-  c.YearBranch = BranchName(yb);
-  c.MonthStem = StemName(ms);
-  c.MonthBranch = BranchName(mb);
-  c.DayStem = StemName(ds);
-  c.DayBranch = BranchName(db);
-  c.HourStem = StemName(hs);
-  c.HourBranch = BranchName(hb);
-  c.HourStemIndex = WrapIndex(hs + 9, 10);
-  c.HourBranchIndex = WrapIndex(hb + 11, 12);
-
-  // 9. Conception pillar: one stem and three branches on from the month.
-  c.ConceptionPillar = StemName(ms + 1) + BranchName(mb + 3) + " ";
-
-  // 10. Direction and start age.
-  const bool yin_year = c.YearStem == "乙" || c.YearStem == "丁" ||
-                        c.YearStem == "己" || c.YearStem == "辛" ||
-                        c.YearStem == "癸";
+  // 8. Direction and start age: a yang year's man and a yin year's woman run
+  // forward to the next term, the others backward to the last one.
+  const bool yin_year = ys0 % 2 == 1;
   const bool male = sex == "男";
   c.Reverse = yin_year == male;
-  const int d = DaysToSectionalTerm(birth_day, c.Reverse).value_or(estimate);
-  int start_age = d / 3 + (d % 3 != 0 ? 1 : 0);
-  if (start_age == 0) start_age = 10;
-  if (start_age != 10) start_age = WrapIndex(start_age, 10);
-  c.StartAge = start_age;
-  c.StartAgeText = std::to_string(start_age);
+  const double days =
+      c.Reverse ? moment - terms.current.instant : terms.next.instant - moment;
+  // Three days a year, one day four months, two hours ten days: a day of
+  // life for every twelve minutes.
+  const int life_days = static_cast<int>(days * 120 + 1e-6);
+  c.StartYears = life_days / 360;
+  c.StartMonths = life_days % 360 / 30;
+  c.StartDays = life_days % 30;
+  c.StartAge = std::clamp(
+      c.StartYears + (c.StartMonths > 0 || c.StartDays > 0 ? 1 : 0), 1, 11);
+  c.StartAgeText = StartAgeText(c.StartYears, c.StartMonths);
 
-  // 11. Hidden stems.
-  const int to_next_term = DaysToSectionalTerm(birth_day, false).value_or(33);
-  const int lunar_year = SolarToLunar(birth_day + to_next_term).Year;
-  c.HiddenStemsYear = std::string(kHiddenStemTable[static_cast<std::size_t>(
-      WrapIndex(lunar_year - 1924, 12))]);
-  c.HiddenStemsMonth = std::string(
-      kHiddenStemTable[static_cast<std::size_t>(WrapIndex(month, 12))]);
-  const int r = static_cast<int>(std::lround((hour + 0.6) / 2));
-  c.HiddenStemsHour =
-      std::string(kHiddenStemTable[static_cast<std::size_t>(WrapIndex(r, 12))]);
+  // 9. Hidden stems of the four branches.
+  auto hidden = [](int branch0) {
+    return std::string(kHiddenStemTable[static_cast<std::size_t>(branch0)]);
+  };
+  c.HiddenStemsYear = hidden(yb0);
+  c.HiddenStemsMonth = hidden(mb0);
+  c.HiddenStemsDay = hidden(db0);
+  c.HiddenStemsHour = hidden(hb0);
 
-  // 12. Luck pillars, starting with the month pillar.
+  // 10. The month pillar (the years before the first luck), then the luck
+  // pillars.
   c.LuckNayinLine = "纳音：";
   c.LuckTenGodLine = "十神：";
   for (int k = 0; k < 10; ++k) {
     const int step = c.Reverse ? -k : k;
-    const std::string stem = StemName(ms + step);
-    const std::string pillar = stem + BranchName(mb + step);
+    const std::string stem = Stem0(ms0 + step);
+    const std::string pillar = stem + Branch0(mb0 + step);
     c.LuckPillarsText += pillar + "   ";
     c.LuckNayinLine += NayinOf(store, pillar) + " ";
     c.LuckTenGodLine += TenGodOf(store, c.DayStem + stem) + "   ";
   }
   c.LuckPillarsText = Trim(c.LuckPillarsText);
 
-  // 13. The personality text of the birthday.
+  // 11. The personality text of the birthday.
   c.PersonalityText = BirthdayPersonality(month, day);
   return {std::move(c), {}};
 }

@@ -193,10 +193,12 @@ std::string DistanceStars(std::string_view target, int branch_index) {
                                       static_cast<int>(kBranchNames.size())),
                             kBranchSelector);
   };
+  // 丧门 two branches on, 吊客 two back, 披麻 three back: 子年见寅 丧门,
+  // 见戌 吊客, 见酉 披麻.
   std::string stars;
-  if (target == branch_at(10)) stars += " 披麻";
-  if (target == branch_at(2)) stars += " 吊客";
-  if (target == branch_at(3)) stars += " 丧门";
+  if (target == branch_at(9)) stars += " 披麻";
+  if (target == branch_at(10)) stars += " 吊客";
+  if (target == branch_at(2)) stars += " 丧门";
   return stars;
 }
 
@@ -215,14 +217,18 @@ std::optional<std::string> KeyTargetStars(const ReferenceStore& store,
       });
 }
 
-// KeyTargetStars followed by the stars by distance from the key branch.
+// KeyTargetStars followed, for the year branch, by the stars by distance
+// from it.
 std::string BranchStars(const ReferenceStore& store, std::string_view table,
                         std::string_view branch, std::string_view target,
-                        int branch_index, const LineFilter& read_line) {
+                        std::optional<int> year_branch_index,
+                        const LineFilter& read_line) {
   const std::optional<std::string> stars =
       KeyTargetStars(store, table, branch, target, read_line);
   if (!stars) return "";
-  return Trim(*stars + DistanceStars(target, branch_index));
+  return Trim(*stars + (year_branch_index
+                            ? DistanceStars(target, *year_branch_index)
+                            : std::string()));
 }
 
 }  // namespace
@@ -286,13 +292,14 @@ std::string ShenshaDayStem(const ReferenceStore& store,
 std::string ShenshaDayBranch(const ReferenceStore& store,
                              std::string_view day_branch,
                              std::string_view target, int branch_index) {
-  return BranchStars(store, kDayBranchTable, day_branch, target, branch_index,
+  (void)branch_index;  // the stars by distance follow the year branch only
+  return BranchStars(store, kDayBranchTable, day_branch, target, std::nullopt,
                      [](std::size_t i) { return i < kDayBranchLines; });
 }
 
 std::string ShenshaDayPillar(const ReferenceStore& store,
                              std::string_view pillar,
-                             std::string_view day_pillar) {
+                             std::string_view day_pillar, bool is_day_pillar) {
   const Needle pillar_gbk = ToNeedle(pillar);
   const Needle branch_gbk =
       pillar_gbk ? Needle(std::string(GbkLastChar(*pillar_gbk))) : Needle();
@@ -300,7 +307,8 @@ std::string ShenshaDayPillar(const ReferenceStore& store,
   return Trim(MatchingStars(store, kDayPillarTable, EveryLine,
                             [&](std::size_t i, const StarItem& item) {
                               if (i < kDayPillarOwnLines) {
-                                return Occurs(pillar_gbk, item.keys) &&
+                                return is_day_pillar &&
+                                       Occurs(pillar_gbk, item.keys) &&
                                        (Occurs(day_gbk, item.values) ||
                                         item.values.empty());
                               }

@@ -41,8 +41,8 @@ std::string ShenshaYearStem(const ReferenceStore& store,
 // Then three stars follow by the target's distance from `branch_index` (the
 // year branch's index, 子 = 0 … 亥 = 11), compared for equality with the
 // branch, not containment: " 披麻" when the target is the branch of
-// index + 10, " 吊客" at index + 2, " 丧门" at index + 3 (modulo 12). For
-// index 0 (子) these are 戌, 寅 and 卯. They are not added when the table has
+// index − 3, " 吊客" at index − 2, " 丧门" at index + 2 (modulo 12). For
+// index 0 (子) these are 酉, 戌 and 寅. They are not added when the table has
 // no lines.
 std::string ShenshaYearBranch(const ReferenceStore& store,
                               std::string_view year_branch,
@@ -59,19 +59,21 @@ std::string ShenshaMonthBranch(const ReferenceStore& store,
 std::string ShenshaDayStem(const ReferenceStore& store,
                            std::string_view day_stem, std::string_view target);
 
-// rizhi.txt, lines 1 to 7 only, then the three stars of ShenshaYearBranch by
-// `branch_index` (the day branch's index).
+// rizhi.txt, lines 1 to 7 only. (披麻, 吊客 and 丧门 follow the year branch
+// alone; `branch_index` is not used.)
 std::string ShenshaDayBranch(const ReferenceStore& store,
                              std::string_view day_branch,
                              std::string_view target, int branch_index);
 
-// rizhu.txt. Lines 1 to 5: KEYS hold the whole pillar and VALUES hold the day
+// rizhu.txt. Lines 1 to 5, the stars of the day pillar itself (魁罡, 阴差阳错,
+// 十恶大败, 孤鸾 …), only when `is_day_pillar` (the day line, not another
+// pillar that equals it): KEYS hold the whole pillar and VALUES hold the day
 // pillar or are empty. From line 6 on: KEYS hold the pillar's last character
 // (its branch) and VALUES the day pillar, so with pillar 甲子 an item
 // 子丑:甲寅乙卯 matches day pillar 乙卯.
 std::string ShenshaDayPillar(const ReferenceStore& store,
                              std::string_view pillar,
-                             std::string_view day_pillar);
+                             std::string_view day_pillar, bool is_day_pillar);
 
 // rizhus.txt: every item whose KEYS hold the day pillar or are empty, and whose
 // VALUES hold the hour pillar.

@@ -70,7 +70,7 @@ TEST(CommandCatalogueTest, ActionsOfTellingEntries) {
   const Case cases[] = {
       {"起名", "姓名详批", ActionKind::kReport, "NameReport", 0},
       {"起名", "姓名原理", ActionKind::kArticle, "a1", 0},
-      {"起名", "姓氏起源", ActionKind::kWindow, "TFrmNameCome", 1},
+      {"起名", "姓氏起源", ActionKind::kWindow, "TFrmNameCome", 0},
       {"算命", "八字详批", ActionKind::kReport, "FourPillarsReport", 0},
       {"算命", "称骨算命", ActionKind::kReport, "BirthInfoBoneWeight", 0},
       {"算命", "测字论命", ActionKind::kReport, "Zhuge", 0},
@@ -79,7 +79,7 @@ TEST(CommandCatalogueTest, ActionsOfTellingEntries) {
       {"民俗", "耳鸣测占卜", ActionKind::kOmen, "耳鸣测吉凶", 6},
       {"风水", "风水秘籍钓 \"金龟婿\" ", ActionKind::kPicture, "", 5},
       {"手相", "10种手相透析你婚姻图", ActionKind::kPicture, "", 38},
-      {"吉日", "黄道吉日", ActionKind::kWindow, "TFormHuangdao", 1},
+      {"吉日", "黄道吉日", ActionKind::kWindow, "TFormHuangdao", 0},
       {"工具", "万年历法", ActionKind::kWindow, "TFRM_Date", 0},
       {"造命", "百忍歌", ActionKind::kArticle, "b13", 0},
       {"帮助", "软件升级", ActionKind::kCommand, "UpgradeNotice", 0},

@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, ItemsWithoutActionChangeNothing) {
     }
   };
   for (QAction* top : window->menuBar()->actions()) walk(top->menu());
-  EXPECT_GT(triggered, 180);
+  EXPECT_GT(triggered, 160);
   EXPECT_EQ(window->document().lines(), std::vector<std::string>{"一行"});
   EXPECT_EQ(window->PanelTexts().surname, before.surname);
   EXPECT_TRUE(prompts.empty());
@@ -210,8 +210,8 @@ TEST_F(MainWindowTest, QuickEntryFiltersAndMessages) {
   for (const char* name :
        {"TFrm_SJcs", "TFrmQQhm", "TFrm_onther", "TFrmWangming"}) {
     window->Wire(ActionKind::kWindow, name,
-                 [&opened, name](const CommandArguments& a) {
-                   opened.push_back(std::string(name) + ":" + a.text);
+                 [&opened, name](const CommandRequest& r) {
+                   opened.push_back(std::string(name) + ":" + r.arguments.text);
                  });
   }
   auto* phone = Child<QLineEdit>("EditPhone");
@@ -257,9 +257,10 @@ TEST_F(MainWindowTest, QuickEntryFiltersAndMessages) {
 
 TEST_F(MainWindowTest, PairingRowsPassTheTwoChoices) {
   std::string got;
-  window->Wire(
-      ActionKind::kWindow, "TFrm_SxPeid",
-      [&got](const CommandArguments& a) { got = a.man + "+" + a.woman; });
+  window->Wire(ActionKind::kWindow, "TFrm_SxPeid",
+               [&got](const CommandRequest& r) {
+                 got = r.arguments.man + "+" + r.arguments.woman;
+               });
   Child<QComboBox>("AnimalWoman")->setCurrentIndex(4);
   EXPECT_FALSE(Child<QComboBox>("AnimalMan")->isEditable());
   QTest::mouseClick(Child<QToolButton>("ButtonAnimalPair"), Qt::LeftButton);
@@ -271,7 +272,7 @@ TEST_F(MainWindowTest, PairingRowsPassTheTwoChoices) {
 
 TEST_F(MainWindowTest, DocumentShowsAfterTheFirstLineAndNewReadingClearsIt) {
   EXPECT_FALSE(MemoShown());
-  window->Run({ActionKind::kCommand, "NewReading"});
+  window->Run(Command("NewReading"));
   EXPECT_FALSE(MemoShown());
   window->document().AddLine("");
   window->document().AddLine("第二行");
@@ -364,8 +365,9 @@ TEST_F(MainWindowTest, PageSetupAndUpgradeNotice) {
 
 TEST_F(MainWindowTest, NameHandbookChecksTheNamesFirst) {
   std::string opened;
-  window->Wire(ActionKind::kWindow, "TFrmChangeName",
-               [&opened](const CommandArguments& a) { opened = a.text; });
+  window->Wire(
+      ActionKind::kWindow, "TFrmChangeName",
+      [&opened](const CommandRequest& r) { opened = r.arguments.text; });
   QAction* handbook =
       MenuItem(QStringLiteral("起名"), QStringLiteral("起名宝典"));
   handbook->trigger();

@@ -73,7 +73,6 @@ void DeletePostedWindows() {
 void ReadingWindowTest::SetUp() {
   Clock::FixToday(EncodeDate(2026, 12, 11));
   window = std::make_unique<TFrmmain>(ReferenceStore(KELVARA_BIN_DIR));
-  Wire(*window);
   window->show();
 }
 

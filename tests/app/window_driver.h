@@ -58,12 +58,11 @@ void TriggerMenuItem(const QMainWindow& window, const QString& menu,
 void DeletePostedWindows();
 
 // A main window over the reference files of this build, shown, with today
-// fixed at 2026-12-11 and the readings the test wires (Wire).
+// fixed at 2026-12-11 and every command of the registry wired.
 class ReadingWindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  virtual void Wire(TFrmmain& window) = 0;
 
   // Sets the text of the input strip's field `name` (NameA, NameB, ...).
   void Type(const char* name, const QString& text);

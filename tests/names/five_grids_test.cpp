@@ -28,7 +28,9 @@ struct GridsCase {
 };
 
 // Counts of the fixture: 王 4, 宇 6, 欧 8, 阳 6, 子 3, 娟 10, 真 10, 玉 4,
-// worked by hand from the grid rules.
+// worked by hand from the grid rules. 外格 adds the outer characters, a single
+// part standing in with 1 (source: the 五格剖象法 of the name books: 单姓单名
+// 2, 单姓复名 1 + 名末字, 复姓单名 姓首字 + 1, 复姓复名 姓首字 + 名末字).
 // clang-format off
 const GridsCase kGridsCases[] = {
     // The four shapes.
@@ -38,8 +40,10 @@ const GridsCase kGridsCases[] = {
      "王", "子娟", {5, 7, 13, 17, 11}, "土金火"},
     {"double surname, single given name (外格 S1 + 1)",
      "欧阳", "宇", {14, 12, 7, 20, 9}, "火木金"},
-    {"double surname, double given name (外格 S1 + G2 + 1)",
-     "欧阳", "子娟", {14, 9, 13, 27, 19}, "火水火"},
+    {"double surname, double given name (外格 S1 + G2, no added 1)",
+     "欧阳", "子娟", {14, 9, 13, 27, 18}, "火水火"},
+    {"double surname, double given name, second given character unknown",
+     "欧阳", "子龘", {14, 9, 3, 17, 8}, "火水火"},
     {"characters in no row count 0",
      "龘", "宇", {1, 6, 7, 6, 2}, "木土金"},
     {"unknown second given character",
@@ -227,14 +231,17 @@ TEST(FiveGridsFailureTest, LookupsThrow) {
   EXPECT_EQ(NameGrid(store, "王", "宇", GridKind::kOuter), 2);
 }
 
-// The tables that ship: the well-known counts 王 4, 小 3, 明 8 and 欧 15,
-// 阳 17, 娜 10.
+// The tables that ship: the well-known counts 王 4, 小 3, 明 8, 欧 15, 阳 17,
+// 娜 10 and 司 5, 马 10, 相 9, 如 6. One name of each shape; 外格 as the name
+// books give it (source: 五格剖象法, 司马相如 外格 11 = 司 5 + 如 6).
 TEST(FiveGridsRealTableTest, WellKnownNames) {
   const ReferenceStore store(KELVARA_BIN_DIR);
   const GridsCase kCases[] = {
       {"王 小明", "王", "小明", {5, 7, 11, 15, 9}, "土金木"},
       {"王 明", "王", "明", {5, 12, 9, 12, 2}, "土木水"},
-      {"欧阳 娜娜", "欧阳", "娜娜", {32, 27, 20, 52, 26}, "木金水"},
+      {"欧阳 娜娜", "欧阳", "娜娜", {32, 27, 20, 52, 25}, "木金水"},
+      {"司马 相如", "司马", "相如", {15, 19, 15, 30, 11}, "土水土"},
+      {"司马 光", "司马", "光", {15, 16, 7, 21, 6}, "土土金"},
       {"欧阳 娜", "欧阳", "娜", {32, 27, 11, 42, 16}, "木金木"},
   };
   constexpr std::array<GridKind, 5> kOrder{GridKind::kHeaven, GridKind::kPerson,

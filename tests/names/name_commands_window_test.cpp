@@ -18,10 +18,6 @@ namespace {
 
 class NameCommandsTest : public testing::ReadingWindowTest {
  protected:
-  void Wire(TFrmmain& w) override {
-    WireFourPillarsCommands(w);
-    WireNameReportCommands(w);
-  }
 };
 
 TEST_F(NameCommandsTest, ButtonAndMenuGiveTheSameReport) {
@@ -67,7 +63,7 @@ TEST_F(NameCommandsTest, ThreeTalentsUseTheLastValidatedName) {
   // 起名宝典 checks and stores the names alone.
   Type("NameB", QStringLiteral("四"));
   window->Wire(ActionKind::kWindow, "TFrmChangeName",
-               [](const CommandArguments&) {});
+               [](const CommandRequest&) {});
   Menu(QStringLiteral("起名"), QStringLiteral("起名宝典"));
   Menu(QStringLiteral("起名"), QStringLiteral("三才吉凶"));
   EXPECT_EQ(Lines()[0].rfind("李四,", 0), 0u);

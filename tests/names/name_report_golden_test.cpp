@@ -49,9 +49,7 @@ TEST(NameReportGoldenTest, MatchesTheGoldenFiles) {
     const BirthReadResult birth = ReadBirthData(c.panel, false);
     ASSERT_TRUE(birth.data) << c.file << ": " << birth.message;
     ReportDocument document;
-    ASSERT_TRUE(NameReport(store, *birth.data, today, document,
-                           [](std::string_view) {}))
-        << c.file;
+    NameReport(store, *birth.data, today, document);
     testing::ExpectMatchesGolden(c.file, document.Text() + "\n");
   }
 }

@@ -7,6 +7,7 @@
 
 #include "base/datetime.h"
 #include "name_fixture.h"
+#include "refdata/failure_policy.h"
 
 namespace kelvara {
 namespace {
@@ -36,6 +37,21 @@ struct ErrorCollector {
   std::vector<std::string> errors;
 };
 
+// Runs the name report as its command does: silent, with the verdict lookup
+// unguarded. True when it ran to its end.
+bool RunNameReport(const ReferenceStore& store, const BirthData& birth,
+                   ReportDocument& document, ErrorCollector& collector) {
+  return RunCommand(FailurePolicy::kAbandonSilently, collector.Sink(), [&] {
+           NameReport(store, birth, kToday, document);
+         }) == CommandOutcome::kCompleted;
+}
+
+bool RunThreeTalents(const ReferenceStore& store, const BirthData& birth,
+                     ReportDocument& document) {
+  return RunAbandoningSilently(
+      [&] { ThreeTalentReading(store, birth, document); });
+}
+
 std::vector<std::string> Section(const std::string& heading,
                                  const std::string& text) {
   return {kSeparator, "", heading, "", text, ""};
@@ -59,8 +75,7 @@ class NameReportTest : public ::testing::Test {
 // fixture: 王 4, 宇 6 give 天 5, 人 10, 地 7, 总 10, 外 2, 土水金 of grade 3.
 TEST_F(NameReportTest, WholeReportOfASingleNameAndSingleGivenName) {
   const BirthData birth = Record("王", "宇");
-  ASSERT_TRUE(
-      NameReport(dir_.Store(), birth, kToday, document_, collector_.Sink()));
+  ASSERT_TRUE(RunNameReport(dir_.Store(), birth, document_, collector_));
 
   std::vector<std::string> want = {
       ReportHeaderLine(birth, kToday),
@@ -104,8 +119,8 @@ TEST_F(NameReportTest, WholeReportOfASingleNameAndSingleGivenName) {
 // 巨 50, 丰 40: 人格 and 总格 are 90, which has no class, no score and no
 // row; 木水木 has neither a grade nor a verdict.
 TEST_F(NameReportTest, NumbersAbove81AndAMissingConfiguration) {
-  ASSERT_TRUE(NameReport(dir_.Store(), Record("巨", "丰"), kToday, document_,
-                         collector_.Sink()));
+  ASSERT_TRUE(
+      RunNameReport(dir_.Store(), Record("巨", "丰"), document_, collector_));
   const std::vector<std::string>& lines = document_.lines();
   const std::vector<std::string> scores(lines.begin() + 6, lines.begin() + 13);
   EXPECT_EQ(scores, (std::vector<std::string>{
@@ -130,18 +145,19 @@ TEST_F(NameReportTest, NumbersAbove81AndAMissingConfiguration) {
   EXPECT_EQ(lines.back(), kClosing);
 }
 
-// 欧阳 子娟: 外格 19 = 8 + 10 + 1; 总格 27 has no row in the fixture's `81`.
+// 欧阳 子娟: 外格 18 = 8 + 10, the outer characters without an added 1 (the
+// 五格剖象法 of the name books); 总格 27 has no row in the fixture's `81`.
 TEST_F(NameReportTest, DoubleSurnameAndDoubleGivenName) {
-  ASSERT_TRUE(NameReport(dir_.Store(), Record("欧阳", "子娟"), kToday,
-                         document_, collector_.Sink()));
+  ASSERT_TRUE(RunNameReport(dir_.Store(), Record("欧阳", "子娟"), document_,
+                            collector_));
   const std::vector<std::string>& lines = document_.lines();
   EXPECT_EQ(lines[6], "天格: 14 凶 得分(总分10)：7");
   EXPECT_EQ(lines[7], "地格: 13 吉 得分(总分10)：10");
   EXPECT_EQ(lines[8], "人格: 9 凶 得分(总分30)：21");
   EXPECT_EQ(lines[9], "总格: 27 半吉 得分(总分20)：17");
-  EXPECT_EQ(lines[10], "外格: 19 凶 得分(总分10)：7");
+  EXPECT_EQ(lines[10], "外格: 18 吉 得分(总分10)：10");
   EXPECT_EQ(lines[11], "三才: 火水火得分(总分20)：14");
-  EXPECT_EQ(lines[12], "综合总分: 76");
+  EXPECT_EQ(lines[12], "综合总分: 79");
   EXPECT_EQ(lines[16],
             "【天格14的解析】：天格数是先祖留传下来的，其数理对人"
             "影响不大。");
@@ -159,8 +175,7 @@ TEST_F(NameReportTest, EmptyNameWritesOnlyTheHeader) {
     BirthData birth = Record("王", "宇");
     birth.Surname = surname;
     birth.GivenName = given_name;
-    EXPECT_TRUE(
-        NameReport(dir_.Store(), birth, kToday, document_, collector_.Sink()));
+    EXPECT_TRUE(RunNameReport(dir_.Store(), birth, document_, collector_));
     EXPECT_EQ(document_.lines(),
               (std::vector<std::string>{ReportHeaderLine(birth, kToday), ""}))
         << surname << "|" << given_name;
@@ -170,8 +185,8 @@ TEST_F(NameReportTest, EmptyNameWritesOnlyTheHeader) {
 // A table that cannot be read ends the report silently where it stands.
 TEST_F(NameReportTest, FailingLookupEndsTheReportSilently) {
   dir_.ExecuteSql("TarselFile.dll", "drop table \"81\"");
-  EXPECT_FALSE(NameReport(dir_.Store(), Record("王", "宇"), kToday, document_,
-                          collector_.Sink()));
+  EXPECT_FALSE(
+      RunNameReport(dir_.Store(), Record("王", "宇"), document_, collector_));
   const std::vector<std::string>& lines = document_.lines();
   ASSERT_EQ(lines.size(), 14u + 4);  // the scores, then the first heading
   EXPECT_EQ(lines[12], "综合总分: 78");
@@ -186,8 +201,7 @@ TEST(NameReportFailureTest, MissingStoreKeepsTheHeader) {
   ReportDocument document;
   ErrorCollector collector;
   const BirthData birth = Record("王", "宇");
-  EXPECT_FALSE(
-      NameReport(dir.Store(), birth, kToday, document, collector.Sink()));
+  EXPECT_FALSE(RunNameReport(dir.Store(), birth, document, collector));
   EXPECT_EQ(document.lines(),
             (std::vector<std::string>{ReportHeaderLine(birth, kToday), ""}));
   EXPECT_TRUE(collector.errors.empty());
@@ -197,8 +211,8 @@ TEST(NameReportFailureTest, MissingStoreKeepsTheHeader) {
 // and stops the report before the closing line.
 TEST_F(NameReportTest, FailingVerdictLookupReachesTheErrorBox) {
   dir_.ExecuteSql("TarselFile.dll", "drop table sancai2009");
-  EXPECT_FALSE(NameReport(dir_.Store(), Record("王", "宇"), kToday, document_,
-                          collector_.Sink()));
+  EXPECT_FALSE(
+      RunNameReport(dir_.Store(), Record("王", "宇"), document_, collector_));
   ASSERT_EQ(collector_.errors.size(), 1u);
   EXPECT_NE(collector_.errors[0].find("sancai2009"), std::string::npos)
       << collector_.errors[0];
@@ -209,13 +223,12 @@ TEST_F(NameReportTest, FailingVerdictLookupReachesTheErrorBox) {
 
 TEST_F(NameReportTest, ThreeTalentReadingOfTheRecordsName) {
   document_.AddLine("上一次的测算");
-  EXPECT_TRUE(ThreeTalentReading(dir_.Store(), Record("王", "宇"), document_));
+  EXPECT_TRUE(RunThreeTalents(dir_.Store(), Record("王", "宇"), document_));
   EXPECT_EQ(document_.lines(), (std::vector<std::string>{
                                    "王宇,您的三才为土水金,经系统分析如下:", "",
                                    "", "    土制水而金生水，上下相扶。"}));
 
-  EXPECT_TRUE(
-      ThreeTalentReading(dir_.Store(), Record("王", "子玉"), document_));
+  EXPECT_TRUE(RunThreeTalents(dir_.Store(), Record("王", "子玉"), document_));
   EXPECT_EQ(document_.lines(),
             (std::vector<std::string>{"王子玉,您的三才为土金金,经系统分析如下:",
                                       "", "", "    无结果,请听下回分解"}));
@@ -224,10 +237,10 @@ TEST_F(NameReportTest, ThreeTalentReadingOfTheRecordsName) {
 // Before any name reading the record holds no name: nothing happens.
 TEST_F(NameReportTest, ThreeTalentReadingWithoutANameDoesNothing) {
   document_.AddLine("上一次的测算");
-  EXPECT_TRUE(ThreeTalentReading(dir_.Store(), BirthData{}, document_));
+  EXPECT_TRUE(RunThreeTalents(dir_.Store(), BirthData{}, document_));
   BirthData only_surname;
   only_surname.Surname = "王";
-  EXPECT_TRUE(ThreeTalentReading(dir_.Store(), only_surname, document_));
+  EXPECT_TRUE(RunThreeTalents(dir_.Store(), only_surname, document_));
   EXPECT_EQ(document_.lines(), std::vector<std::string>{"上一次的测算"});
 }
 
@@ -235,7 +248,7 @@ TEST(ThreeTalentReadingFailureTest, FailureLeavesTheDocumentAlone) {
   FixtureDirectory dir;  // no reference files
   ReportDocument document;
   document.AddLine("上一次的测算");
-  EXPECT_FALSE(ThreeTalentReading(dir.Store(), Record("王", "宇"), document));
+  EXPECT_FALSE(RunThreeTalents(dir.Store(), Record("王", "宇"), document));
   EXPECT_EQ(document.lines(), std::vector<std::string>{"上一次的测算"});
 }
 
@@ -267,10 +280,9 @@ TEST(NameReportRealTableTest, BadNamesNeverBreakTheReport) {
     birth.GivenName = c.given_name;
     ReportDocument document;
     ErrorCollector collector;
-    EXPECT_TRUE(NameReport(store, birth, kToday, document, collector.Sink()))
-        << c.label;
+    EXPECT_TRUE(RunNameReport(store, birth, document, collector)) << c.label;
     EXPECT_EQ(document.lines().back(), kClosing) << c.label;
-    EXPECT_TRUE(ThreeTalentReading(store, birth, document)) << c.label;
+    EXPECT_TRUE(RunThreeTalents(store, birth, document)) << c.label;
     EXPECT_EQ(document.lines().size(), 4u) << c.label;
   }
 }

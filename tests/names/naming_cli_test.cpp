@@ -16,13 +16,28 @@ using testing::CliRun;
 using testing::RunCli;
 using testing::ShellQuoted;
 
+// The list as the window shows it: the suggestions, or the line of the second
+// pass and its suggestions.
 std::string ListOf(const ReferenceStore& store, const std::string& surname,
                    GivenNameMode mode) {
+  const SuggestionList list = NamingSuggestions(store, surname, mode);
   std::string text;
-  for (const StrokeSuggestion& s : GoodStrokeSearch(store, surname, mode)) {
+  for (const StrokeSuggestion& s : list.found) {
+    text += SuggestionItemText(s, mode, SuggestionWording::kOnShow) + "\n";
+  }
+  if (!list.relaxed.empty())
+    text += std::string(kRelaxedSuggestionsLine) + "\n";
+  for (const StrokeSuggestion& s : list.relaxed) {
     text += SuggestionItemText(s, mode, SuggestionWording::kOnShow) + "\n";
   }
   return text;
+}
+
+// The characters the list of a count shows, or with --all every one.
+std::string CharactersOf(const ReferenceStore& store, int strokes, bool all) {
+  const auto characters = CharactersForNaming(store, strokes);
+  if (!characters) return "";
+  return all ? characters->common + characters->others : characters->common;
 }
 
 TEST(NamingCliTest, PrintsTheSuggestionsOfASurname) {
@@ -42,6 +57,10 @@ TEST(NamingCliTest, PrintsTheSuggestionsOfASurname) {
        GivenNameMode::kTwoCharacters},
       {"double surname", "--surname 欧阳 --mode 2", "欧阳",
        GivenNameMode::kTwoCharacters},
+      {"second pass, two characters", "--surname 陈", "陈",
+       GivenNameMode::kTwoCharacters},
+      {"second pass, one character", "--surname 李 --mode 1", "李",
+       GivenNameMode::kOneCharacter},
   };
   for (const Case& c : cases) {
     const CliRun run = RunCli(std::string("naming ") + c.args);
@@ -55,25 +74,52 @@ TEST(NamingCliTest, PrintsTheSuggestionsOfASurname) {
 TEST(NamingCliTest, PickPrintsTheCharactersOfASuggestion) {
   const ReferenceStore store(KELVARA_BIN_DIR);
   const StrokeSuggestions two =
-      GoodStrokeSearch(store, "王", GivenNameMode::kTwoCharacters);
+      NamingSuggestions(store, "王", GivenNameMode::kTwoCharacters).found;
   ASSERT_GE(two.size(), 2u);
-  const CliRun run = RunCli("naming --surname 王 --pick 2");
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(run.out,
-            SuggestionItemText(two[1], GivenNameMode::kTwoCharacters,
-                               SuggestionWording::kOnShow) +
-                "\n名第一字:" + *CharactersWithStrokes(store, two[1].first) +
-                "\n名第两字:" + *CharactersWithStrokes(store, two[1].second) +
-                "\n");
+  for (const bool all : {false, true}) {
+    const CliRun run = RunCli(std::string("naming --surname 王 --pick 2") +
+                              (all ? " --all" : ""));
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              SuggestionItemText(two[1], GivenNameMode::kTwoCharacters,
+                                 SuggestionWording::kOnShow) +
+                  "\n名第一字:" + CharactersOf(store, two[1].first, all) +
+                  "\n名第两字:" + CharactersOf(store, two[1].second, all) +
+                  "\n")
+        << all;
+  }
+  // Row 4 lists 王 among the characters people name with; the radical 氵
+  // (counted as 水, 4) shows only with --all, after them.
+  const std::string common = CharactersOf(store, 4, false);
+  const std::string all = CharactersOf(store, 4, true);
+  EXPECT_NE(common.find("王"), std::string::npos);
+  EXPECT_EQ(common.find("氵"), std::string::npos);
+  EXPECT_EQ(all.rfind(common, 0), 0u);
+  EXPECT_NE(all.find("氵", common.size()), std::string::npos);
 
   const StrokeSuggestions one =
-      GoodStrokeSearch(store, "王", GivenNameMode::kOneCharacter);
+      NamingSuggestions(store, "王", GivenNameMode::kOneCharacter).found;
   ASSERT_FALSE(one.empty());
   const CliRun single = RunCli("naming --surname 王 --mode 1 --pick 1");
   EXPECT_EQ(single.exit_code, 0) << single.err;
   EXPECT_EQ(single.out, "第一字:" + std::to_string(one[0].first) +
                             "画\n名第一字:" +
-                            *CharactersWithStrokes(store, one[0].first) + "\n");
+                            CharactersOf(store, one[0].first, false) + "\n");
+
+  // --pick counts the suggestions of the second pass, not its line.
+  const SuggestionList chen =
+      NamingSuggestions(store, "陈", GivenNameMode::kTwoCharacters);
+  ASSERT_TRUE(chen.found.empty());
+  ASSERT_FALSE(chen.relaxed.empty());
+  const CliRun relaxed = RunCli("naming --surname 陈 --pick 1");
+  EXPECT_EQ(relaxed.exit_code, 0) << relaxed.err;
+  EXPECT_EQ(relaxed.out.rfind(SuggestionItemText(chen.relaxed[0],
+                                                 GivenNameMode::kTwoCharacters,
+                                                 SuggestionWording::kOnShow) +
+                                  "\n名第一字:",
+                              0),
+            0u)
+      << relaxed.out;
 }
 
 TEST(NamingCliTest, GivenPrintsTheTrialReading) {
@@ -108,9 +154,10 @@ TEST(NamingCliTest, BadInputIsRefusedOrGivesNothing) {
       {"no surname", "", 2, "", nullptr},
       {"one ASCII letter", "--surname a", 0, "", "姓“a”按两个字名没有合适"},
       {"a quote", "--surname \"'\"", 0, "", "姓“'”按两个字名没有"},
-      // Every 16-stroke surname misses the good numbers in both modes.
-      {"no suggestion", "--surname 陈 --mode 1", 0, "",
-       "姓“陈”按一个字名没有合适的笔画方式。"},
+      // No configuration up to grade 3 for a 15-stroke surname with one
+      // character, even in the second pass.
+      {"no suggestion", "--surname 刘 --mode 1", 0, "",
+       "姓“刘”按一个字名没有合适的笔画方式。请改选两个字名 (--mode 2)。"},
       {"pick in an empty list", "--surname a --pick 1", 2, "", "--pick 1"},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../refdata/fixture_directory.h"
+#include "base/text.h"
 
 namespace kelvara::testing {
 
@@ -41,6 +42,22 @@ inline void WriteHandbookTables(const FixtureDirectory& dir,
   dir.WriteSource("TarselFile.dll", "sancai", sancai);
   dir.WriteSource("TarselFile.dll", "namefx", kHandbookNamefx);
   dir.Build();
+}
+
+// Gives every count from 1 to `up_to` without a row a row of one common
+// character (GB2312 level 1, 啊 阿 埃 … in code order), so that every count
+// has a character to name with.
+inline void AddRowsForEveryCount(const FixtureDirectory& dir, int up_to) {
+  std::string sql;
+  for (int count = 1; count <= up_to && count <= 94; ++count) {
+    const char gbk[] = {static_cast<char>(0xB0),
+                        static_cast<char>(0xA0 + count), 0};
+    sql += "insert into bihua (hanzi, num) select '" + FromGbk(gbk) + "', '" +
+           std::to_string(count) +
+           "' where not exists (select 1 from bihua where num = '" +
+           std::to_string(count) + "');\n";
+  }
+  dir.ExecuteSql("TarselFile.dll", sql);
 }
 
 // Every configuration whose 天 element is 木, all of grade 1.

@@ -135,11 +135,12 @@ const SearchCase kSearchCases[] = {
      kTwo,
      {{5, 32}, {6, 31}, {25, 12}}},
     // 欧阳 8 + 3, 天格 11: 总格 11 + Q is 18 for Q 7, which is 吉 but not
-    // good; Q 37 gives 48, and 外格 49 - P is good only for P 16 (33).
-    {"double surname, two characters (总格 T + Q, 外格 T + Q - P + 1)",
+    // good; Q 37 gives 48, and 外格 48 - P (姓首字 + 名末字, no added 1:
+    // the 五格剖象法 of the name books) is good for P 15, 16, 35.
+    {"double surname, two characters (总格 T + Q, 外格 T + Q - P)",
      "欧阳",
      kTwo,
-     {{13, 24}}},
+     {{12, 25}, {13, 24}, {32, 5}}},
     // 欧阳: Q = P - 2 never lies in 金 for a 土 P.
     {"double surname, one character, no pair fits", "欧阳", kOne, {}},
     // 巨真 21 + 10, 天格 31: (16, 7) gives 6 and 总格 21 + 16 = 37.
@@ -156,15 +157,15 @@ const SearchCase kSearchCases[] = {
      {{5, 2}, {5, 32}, {6, 31}, {15, 22}, {35, 2}}},
     {"two quotes are two bytes of 0 strokes", "''", kOne, {{6, 0}}},
     // 王 4 with a second piece of 0 strokes, 天格 4 (火): 火土金 with
-    // 总格 4 + Q and 外格 5 + Q - P.
+    // 总格 4 + Q and 外格 4 + Q - P.
     {"a quote as the second character of a double surname",
      "王'",
      kTwo,
-     {{5, 2}, {5, 32}, {6, 1}, {35, 2}}},
+     {{5, 2}, {6, 1}, {6, 31}, {35, 2}}},
     {"a character GBK lacks as the second character",
      "王\xF0\x9F\x98\x80",
      kTwo,
-     {{5, 2}, {5, 32}, {6, 1}, {35, 2}}},
+     {{5, 2}, {6, 1}, {6, 31}, {35, 2}}},
     // Shorter than two bytes: no search at all.
     {"empty surname", "", kTwo, {}},
     {"one ASCII letter", "a", kOne, {}},
@@ -223,6 +224,90 @@ TEST_F(NamingHandbookTest, CharactersWithStrokesByCount) {
   EXPECT_EQ(CharactersWithStrokes(store, 1), "一") << "1 is not 11";
   for (const int strokes : {0, 2, 32, -4}) {
     EXPECT_EQ(CharactersWithStrokes(store, strokes), std::nullopt) << strokes;
+  }
+}
+
+// Source: GB 2312-1980, whose two levels hold the characters in common use;
+// the radicals among its second level are no names.
+TEST(NamingCharactersTest, CommonCharactersFirstRadicalsAndRareOnesApart) {
+  struct Case {
+    const char* label;
+    const char* hanzi;
+    NamingCharacters sorted;
+  };
+  const Case cases[] = {
+      {"first level in table order", "江河湖", {"江河湖", ""}},
+      {"second level after the first", "琊王", {"王琊", ""}},
+      {"radicals apart", "氵江亻丨河", {"江河", "氵亻丨"}},
+      {"characters outside GB2312 apart", "張王郞", {"王", "張郞"}},
+      {"radicals that are words stay", "匕聿", {"匕聿", ""}},
+      {"a row of rare characters only", "張\uF92C", {"", "張\uF92C"}},
+      {"ASCII is no character to name with", "a王", {"王", "a"}},
+      {"empty", "", {"", ""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SortNamingCharacters(c.hanzi), c.sorted) << c.label;
+  }
+  for (const char* yes : {"王", "琊", "匕"}) {
+    EXPECT_TRUE(IsNamingCharacter(yes)) << yes;
+  }
+  for (const char* no : {"氵", "艹", "張", "\uF92C", "", "王明", "a"}) {
+    EXPECT_FALSE(IsNamingCharacter(no)) << no;
+  }
+}
+
+TEST_F(NamingHandbookTest, CharactersForNamingSortsTheRow) {
+  dir_.ExecuteSql("TarselFile.dll",
+                  "update bihua set hanzi = '張氵娟真' where hanzi = '娟真'");
+  const ReferenceStore store = dir_.Store();
+  EXPECT_EQ(CharactersForNaming(store, 10), (NamingCharacters{"娟真", "張氵"}));
+  EXPECT_EQ(CharactersForNaming(store, 2), std::nullopt);
+}
+
+// The handbook's list for a surname, worked by hand on the fixture (天格 11
+// is 木; grade 1 木土金, grade 2 木土土). Source of the second pass: the 吉
+// numbers of the 81-number classes, wider than the search's own lists.
+TEST_F(NamingHandbookTest, NamingSuggestionsLeaveOutUnusableCountsAndRelax) {
+  {
+    // 娟 10, one character: the search's 6 has the row 字学.
+    const SuggestionList list = NamingSuggestions(dir_.Store(), "娟", kOne);
+    EXPECT_TRUE(list.searched);
+    EXPECT_EQ(list.found, (StrokeSuggestions{{6, 0}}));
+    EXPECT_TRUE(list.relaxed.empty());
+    EXPECT_EQ(list.relaxed_grade, 0);
+  }
+  {
+    // Two characters: the search's 5/32, 6/31 and 25/12 all have a count
+    // without a row. The second pass finds nothing either: with g1 6 (the
+    // only usable first count), 总格 10 + Q is 17 (Q 7) or 26 (Q 16), not 吉.
+    const SuggestionList list = NamingSuggestions(dir_.Store(), "娟", kTwo);
+    EXPECT_TRUE(list.searched);
+    EXPECT_TRUE(list.found.empty());
+    EXPECT_TRUE(list.relaxed.empty());
+  }
+  // Row 6 holds only a radical and a character outside GB2312: 6 is no
+  // longer usable, and the second pass goes down to grade 2, where 木土土
+  // with (15, 6) gives 5, now that 5 has a row.
+  dir_.ExecuteSql("TarselFile.dll",
+                  "update bihua set hanzi = '氵張' where hanzi like '%字%'");
+  {
+    const SuggestionList list = NamingSuggestions(dir_.Store(), "娟", kOne);
+    EXPECT_TRUE(list.found.empty());
+    EXPECT_TRUE(list.relaxed.empty()) << "5 has no row yet";
+  }
+  dir_.ExecuteSql("TarselFile.dll",
+                  "insert into bihua (hanzi, num) values ('玉', '5')");
+  {
+    const SuggestionList list = NamingSuggestions(dir_.Store(), "娟", kOne);
+    EXPECT_TRUE(list.found.empty());
+    EXPECT_EQ(list.relaxed, (StrokeSuggestions{{5, 0}}));
+    EXPECT_EQ(list.relaxed_grade, 2);
+  }
+  // Too short to search: nothing, and no note.
+  for (const char* surname : {"", "a"}) {
+    const SuggestionList list = NamingSuggestions(dir_.Store(), surname, kTwo);
+    EXPECT_FALSE(list.searched) << surname;
+    EXPECT_TRUE(list.found.empty() && list.relaxed.empty()) << surname;
   }
 }
 
@@ -417,6 +502,110 @@ TEST(NamingHandbookStoreTest, OneCharacterSearchFindsEveryFittingCount) {
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected) << surname;
   }
+}
+
+// The first configuration grade whose reading the three talents of a name
+// have (`sancai`).
+int GradeOf(const ReferenceStore& store, const std::string& talents) {
+  const LookupRows rows =
+      store.Lookup(ReferenceFile::kTarselFile,
+                   "select djc from sancai where title = ?", {talents});
+  return rows.empty() ? 0 : static_cast<int>(rows.front().WholeNumber(0));
+}
+
+// On the real tables, for common surnames of every stroke count: each
+// suggestion has characters to name with, the first pass is the search
+// without the unusable ones, and the second pass comes only after an empty
+// first one, with the configuration grade it names and grids among the wider
+// numbers. Source: the 吉 numbers of the 81-number classes (五格剖象法) and
+// GB 2312-1980's common characters.
+TEST(NamingHandbookStoreTest, SuggestionsAreUsableAndRelaxOnlyWhenNeeded) {
+  const ReferenceStore store(KELVARA_BIN_DIR);
+  const char* const surnames[] = {
+      "王", "李", "张", "刘", "陈",   "杨",   "黄",   "赵",  "吴",
+      "周", "潘", "卢", "陆", "龙",   "陶",   "钱",   "赖",  "何",
+      "宋", "余", "杜", "吕", "欧阳", "司马", "诸葛", "上官"};
+  for (const char* surname : surnames) {
+    for (const GivenNameMode mode : {kOne, kTwo}) {
+      const std::string label =
+          std::string(surname) + (mode == kOne ? " one" : " two");
+      const SuggestionList list = NamingSuggestions(store, surname, mode);
+      EXPECT_TRUE(list.searched) << label;
+      StrokeSuggestions usable_search;
+      for (const StrokeSuggestion& s : GoodStrokeSearch(store, surname, mode)) {
+        const auto first = CharactersForNaming(store, s.first);
+        const auto second = CharactersForNaming(store, s.second);
+        if (first && !first->common.empty() &&
+            (mode == kOne || (second && !second->common.empty()))) {
+          usable_search.push_back(s);
+        }
+      }
+      EXPECT_EQ(list.found, usable_search) << label;
+      if (!list.found.empty()) {
+        EXPECT_TRUE(list.relaxed.empty()) << label;
+        continue;
+      }
+      EXPECT_EQ(list.relaxed.empty(), list.relaxed_grade == 0) << label;
+      for (const StrokeSuggestion& s : list.relaxed) {
+        const std::string case_label = label + " " + std::to_string(s.first) +
+                                       "/" + std::to_string(s.second);
+        const auto first = CharactersForNaming(store, s.first);
+        ASSERT_TRUE(first.has_value()) << case_label;
+        ASSERT_FALSE(first->common.empty()) << case_label;
+        std::string given = FirstChar(first->common);
+        if (mode == kTwo) {
+          const auto second = CharactersForNaming(store, s.second);
+          ASSERT_TRUE(second.has_value()) << case_label;
+          ASSERT_FALSE(second->common.empty()) << case_label;
+          given += FirstChar(second->common);
+        }
+        const NameGridNumbers grids = NameGrids(store, surname, given);
+        EXPECT_EQ(GradeOf(store, ThreeTalentsOf(grids)), list.relaxed_grade)
+            << case_label;
+        EXPECT_TRUE(In(kWiderGoodNumbers, grids.person)) << case_label;
+        EXPECT_TRUE(In(kWiderGoodNumbers, grids.earth)) << case_label;
+        if (mode == kTwo) {
+          EXPECT_TRUE(In(kWiderGoodNumbers, grids.total)) << case_label;
+          EXPECT_TRUE(In(kWiderGoodNumbers, grids.outer)) << case_label;
+        }
+      }
+    }
+  }
+}
+
+// The surnames the search leaves without a suggestion: every 16-stroke one in
+// both modes, many 7-stroke ones with a one-character name. Each gets a list
+// from the second pass, of the best grade it can reach: 1 with two
+// characters; with one character 3 (a one-character name ties 地格 to
+// 人格, and 金水火 is the best these surnames can make).
+TEST(NamingHandbookStoreTest, SurnamesWithoutSuggestionGetTheSecondPass) {
+  const ReferenceStore store(KELVARA_BIN_DIR);
+  struct Case {
+    const char* surname;
+    GivenNameMode mode;
+    int grade;
+  };
+  const Case cases[] = {
+      {"陈", kTwo, 1}, {"潘", kTwo, 1}, {"卢", kTwo, 1}, {"陆", kTwo, 1},
+      {"龙", kTwo, 1}, {"陶", kTwo, 1}, {"钱", kTwo, 1}, {"赖", kTwo, 1},
+      {"陈", kOne, 3}, {"龙", kOne, 3}, {"李", kOne, 3}, {"吴", kOne, 3},
+      {"何", kOne, 3}, {"宋", kOne, 3}, {"杜", kOne, 3}, {"吕", kOne, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(GoodStrokeSearch(store, c.surname, c.mode).empty())
+        << c.surname;
+    const SuggestionList list = NamingSuggestions(store, c.surname, c.mode);
+    EXPECT_TRUE(list.found.empty()) << c.surname;
+    EXPECT_FALSE(list.relaxed.empty()) << c.surname;
+    EXPECT_EQ(list.relaxed_grade, c.grade) << c.surname;
+  }
+  // A 15-stroke surname with one character reaches no grade up to 3: the
+  // list says so instead (NoSuggestionLine).
+  const SuggestionList liu = NamingSuggestions(store, "刘", kOne);
+  EXPECT_TRUE(liu.searched);
+  EXPECT_TRUE(liu.found.empty());
+  EXPECT_TRUE(liu.relaxed.empty());
+  EXPECT_FALSE(NamingSuggestions(store, "刘", kTwo).found.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,15 +18,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/report_document.h"
+#include "base/text.h"
 #include "names/naming_handbook.h"
 #include "naming_handbook_fixture.h"
 #include "window_driver.h"
@@ -58,13 +62,44 @@ std::vector<std::string> ItemsOf(const StrokeSuggestions& suggestions,
   return items;
 }
 
+// The items of a suggestion list as the window shows it: the suggestions
+// found, or the line of the second pass and its suggestions, or the line that
+// says there are none.
+std::vector<std::string> ItemsOf(const SuggestionList& list, GivenNameMode mode,
+                                 SuggestionWording wording) {
+  std::vector<std::string> items = ItemsOf(list.found, mode, wording);
+  if (!list.relaxed.empty()) {
+    items.emplace_back(kRelaxedSuggestionsLine);
+    for (const std::string& item : ItemsOf(list.relaxed, mode, wording)) {
+      items.push_back(item);
+    }
+  } else if (list.searched && list.found.empty()) {
+    items.emplace_back(NoSuggestionLine(mode));
+  }
+  return items;
+}
+
+// Whether the user can choose list item `index`.
+bool Selectable(QComboBox* list, int index) {
+  auto* model = qobject_cast<QStandardItemModel*>(list->model());
+  return model != nullptr &&
+         (model->item(index)->flags() & Qt::ItemIsEnabled) != 0 &&
+         (model->item(index)->flags() & Qt::ItemIsSelectable) != 0;
+}
+
+// The characters a box shows for a count: those people name with, or all.
+QString CharactersShown(const ReferenceStore& store, int strokes, bool all) {
+  const auto characters = CharactersForNaming(store, strokes);
+  if (!characters) return QString();
+  return Q(all ? characters->common + characters->others : characters->common);
+}
+
 class NamingHandbookWindowTest : public ::testing::Test {
  protected:
   testing::DialogRecorder dialogs;
 
   void SetUp() override {
     main_window = std::make_unique<TFrmmain>(store);
-    WireNamingHandbookWindow(*main_window);
     main_window->show();
     main_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main_window.get()));
@@ -98,7 +133,7 @@ class NamingHandbookWindowTest : public ::testing::Test {
 
   // Opens a window through the main window's handler, for `surname`.
   TFrmChangeName* Open(const std::string& surname) {
-    main_window->Run({ActionKind::kWindow, "TFrmChangeName", 1}, {surname});
+    main_window->Run(Window("TFrmChangeName"), {surname});
     const std::vector<TFrmChangeName*> windows = Opened();
     EXPECT_EQ(windows.size(), 1u);
     return windows.empty() ? nullptr : windows.back();
@@ -132,14 +167,18 @@ TEST_F(NamingHandbookWindowTest, MenuOpensTheWindowForThePanelSurname) {
 
   // Filled when shown, with the first wording; the first item selected.
   const StrokeSuggestions expected =
-      GoodStrokeSearch(store, "王", GivenNameMode::kTwoCharacters);
+      NamingSuggestions(store, "王", GivenNameMode::kTwoCharacters).found;
   ASSERT_FALSE(expected.empty());
   auto* list = Child<QComboBox>(window, "ComboStrokes");
   EXPECT_FALSE(list->isEditable());
   EXPECT_EQ(Items(list), ItemsOf(expected, GivenNameMode::kTwoCharacters,
                                  SuggestionWording::kOnShow));
   EXPECT_EQ(list->currentIndex(), 0);
-  EXPECT_EQ(window->suggestions(), expected);
+  EXPECT_EQ(window->suggestions().found, expected);
+  EXPECT_TRUE(window->suggestions().relaxed.empty());
+  auto* show_all = Child<QCheckBox>(window, "CheckShowAll");
+  EXPECT_EQ(show_all->text(), QStringLiteral("显示全部"));
+  EXPECT_FALSE(show_all->isChecked());
 
   EXPECT_EQ(Child<QLabel>(window, "LabelFirstCharacter")->text(),
             QStringLiteral("名\n第\n一\n字"));
@@ -209,13 +248,14 @@ TEST_F(NamingHandbookWindowTest, ModeButtonsRefillTheListWithOtherWording) {
   for (const Step& step : steps) {
     list->setCurrentIndex(list->count() - 1);
     QTest::mouseClick(Child<QRadioButton>(window, step.button), Qt::LeftButton);
-    const StrokeSuggestions expected = GoodStrokeSearch(store, "张", step.mode);
+    const StrokeSuggestions expected =
+        NamingSuggestions(store, "张", step.mode).found;
     ASSERT_FALSE(expected.empty()) << step.button;
     EXPECT_EQ(Items(list),
               ItemsOf(expected, step.mode, SuggestionWording::kAfterModeClick))
         << step.button;
     EXPECT_EQ(list->currentIndex(), 0) << step.button;
-    EXPECT_EQ(window->suggestions(), expected) << step.button;
+    EXPECT_EQ(window->suggestions().found, expected) << step.button;
   }
 
   // Shown again by the program, the list is filled with the first wording,
@@ -224,9 +264,11 @@ TEST_F(NamingHandbookWindowTest, ModeButtonsRefillTheListWithOtherWording) {
                     Qt::LeftButton);
   window->hide();
   window->show();
-  EXPECT_EQ(Items(list),
-            ItemsOf(GoodStrokeSearch(store, "张", GivenNameMode::kOneCharacter),
-                    GivenNameMode::kOneCharacter, SuggestionWording::kOnShow));
+  EXPECT_EQ(
+      Items(list),
+      ItemsOf(
+          NamingSuggestions(store, "张", GivenNameMode::kOneCharacter).found,
+          GivenNameMode::kOneCharacter, SuggestionWording::kOnShow));
 }
 
 TEST_F(NamingHandbookWindowTest, PickNameListsTheCharactersOfTheSelection) {
@@ -238,16 +280,16 @@ TEST_F(NamingHandbookWindowTest, PickNameListsTheCharactersOfTheSelection) {
   auto* second = Child<QPlainTextEdit>(window, "MemoSecondCharacter");
 
   const StrokeSuggestions two =
-      GoodStrokeSearch(store, "东方", GivenNameMode::kTwoCharacters);
+      NamingSuggestions(store, "东方", GivenNameMode::kTwoCharacters).found;
   ASSERT_GE(two.size(), 2u);
   for (const int index : {1, 0, static_cast<int>(two.size()) - 1}) {
     list->setCurrentIndex(index);
     QTest::mouseClick(pick, Qt::LeftButton);
     EXPECT_EQ(first->toPlainText(),
-              Q(CharactersWithStrokes(store, two[index].first).value_or("")))
+              CharactersShown(store, two[index].first, false))
         << index;
     EXPECT_EQ(second->toPlainText(),
-              Q(CharactersWithStrokes(store, two[index].second).value_or("")))
+              CharactersShown(store, two[index].second, false))
         << index;
   }
   EXPECT_FALSE(first->toPlainText().isEmpty());
@@ -256,11 +298,11 @@ TEST_F(NamingHandbookWindowTest, PickNameListsTheCharactersOfTheSelection) {
   QTest::mouseClick(Child<QRadioButton>(window, "RadioOneCharacter"),
                     Qt::LeftButton);
   const StrokeSuggestions one =
-      GoodStrokeSearch(store, "东方", GivenNameMode::kOneCharacter);
+      NamingSuggestions(store, "东方", GivenNameMode::kOneCharacter).found;
   ASSERT_FALSE(one.empty());
   QTest::mouseClick(pick, Qt::LeftButton);
   EXPECT_EQ(first->toPlainText(),
-            Q(*CharactersWithStrokes(store, one.front().first)));
+            CharactersShown(store, one.front().first, false));
   EXPECT_EQ(second->toPlainText(), QString());
 }
 
@@ -292,8 +334,9 @@ TEST_F(NamingHandbookWindowTest, BadSurnamesGiveAnEmptyList) {
   // ASCII letters and quotes of two bytes count as a surname of 0 strokes.
   TFrmChangeName* window = Open("'a");
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->suggestions(),
-            GoodStrokeSearch(store, "ab", GivenNameMode::kTwoCharacters));
+  EXPECT_EQ(
+      window->suggestions().found,
+      NamingSuggestions(store, "ab", GivenNameMode::kTwoCharacters).found);
   EXPECT_TRUE(dialogs.prompts.empty());
   EXPECT_TRUE(dialogs.errors.empty());
 }
@@ -377,9 +420,10 @@ class NamingHandbookFixtureWindowTest : public ::testing::Test {
 TEST_F(NamingHandbookFixtureWindowTest, ListHoldsEverySuggestion) {
   FixtureDirectory dir;
   testing::WriteHandbookTables(dir, testing::AllWoodConfigurationsBest());
+  testing::AddRowsForEveryCount(dir, 81);
   const ReferenceStore store = dir.Store();
   const StrokeSuggestions expected =
-      GoodStrokeSearch(store, "娟", GivenNameMode::kTwoCharacters);
+      NamingSuggestions(store, "娟", GivenNameMode::kTwoCharacters).found;
   ASSERT_GT(expected.size(), 21u);
   OpenOver(store, "娟");
   auto* list = Child<QComboBox>(window, "ComboStrokes");
@@ -449,6 +493,132 @@ TEST_F(NamingHandbookFixtureWindowTest,
   EXPECT_EQ(lines[8], QStringLiteral("外格: 2"));
   EXPECT_TRUE(dialogs.prompts.empty());
   EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// --- The shared window fixture ----------------------------------------------
+
+// The handbook opened from the main window's menu, over the reference files
+// of the build. Source of the second pass: the 吉 numbers of the 81-number
+// classes; of the characters shown: GB 2312-1980's two levels.
+class NamingHandbookMenuTest : public testing::ReadingWindowTest {
+ protected:
+  TFrmChangeName* OpenFor(const QString& surname) {
+    Type("NameA", surname);
+    Type("NameB", QStringLiteral("明"));
+    Menu(QStringLiteral("起名"), QStringLiteral("起名宝典"));
+    const QList<TFrmChangeName*> windows =
+        window->findChildren<TFrmChangeName*>();
+    EXPECT_EQ(windows.size(), 1);
+    return windows.isEmpty() ? nullptr : windows.back();
+  }
+
+  const ReferenceStore store{KELVARA_BIN_DIR};
+};
+
+TEST_F(NamingHandbookMenuTest, SecondPassStandsUnderItsLine) {
+  TFrmChangeName* handbook = OpenFor(QStringLiteral("陈"));
+  ASSERT_NE(handbook, nullptr);
+  auto* list = Child<QComboBox>(handbook, "ComboStrokes");
+  auto* pick = Child<QPushButton>(handbook, "ButtonPickName");
+  auto* first = Child<QPlainTextEdit>(handbook, "MemoFirstCharacter");
+  auto* second = Child<QPlainTextEdit>(handbook, "MemoSecondCharacter");
+
+  // 陈 (16) finds nothing in the search itself: the list opens with the line
+  // and the first suggestion after it is selected.
+  const SuggestionList two =
+      NamingSuggestions(store, "陈", GivenNameMode::kTwoCharacters);
+  ASSERT_TRUE(two.found.empty());
+  ASSERT_FALSE(two.relaxed.empty());
+  EXPECT_EQ(Items(list), ItemsOf(two, GivenNameMode::kTwoCharacters,
+                                 SuggestionWording::kOnShow));
+  EXPECT_EQ(list->itemText(0).toStdString(), kRelaxedSuggestionsLine);
+  EXPECT_FALSE(Selectable(list, 0));
+  EXPECT_TRUE(Selectable(list, 1));
+  EXPECT_EQ(list->currentIndex(), 1);
+  EXPECT_EQ(handbook->SuggestionAt(0), std::nullopt);
+  EXPECT_EQ(handbook->SuggestionAt(1), two.relaxed.front());
+
+  QTest::mouseClick(pick, Qt::LeftButton);
+  EXPECT_EQ(first->toPlainText(),
+            CharactersShown(store, two.relaxed.front().first, false));
+  EXPECT_EQ(second->toPlainText(),
+            CharactersShown(store, two.relaxed.front().second, false));
+  EXPECT_FALSE(first->toPlainText().isEmpty());
+
+  // The line itself picks nothing.
+  list->setCurrentIndex(0);
+  QTest::mouseClick(pick, Qt::LeftButton);
+  EXPECT_EQ(first->toPlainText(), QString());
+  EXPECT_EQ(second->toPlainText(), QString());
+
+  // One character: the second pass again, with the other wording.
+  QTest::mouseClick(Child<QRadioButton>(handbook, "RadioOneCharacter"),
+                    Qt::LeftButton);
+  const SuggestionList one =
+      NamingSuggestions(store, "陈", GivenNameMode::kOneCharacter);
+  ASSERT_FALSE(one.relaxed.empty());
+  EXPECT_EQ(Items(list), ItemsOf(one, GivenNameMode::kOneCharacter,
+                                 SuggestionWording::kAfterModeClick));
+  EXPECT_EQ(list->currentIndex(), 1);
+  EXPECT_TRUE(dialogs.prompts.empty());
+}
+
+TEST_F(NamingHandbookMenuTest, NoSuggestionAtAllIsSaidInTheList) {
+  TFrmChangeName* handbook = OpenFor(QStringLiteral("刘"));
+  ASSERT_NE(handbook, nullptr);
+  auto* list = Child<QComboBox>(handbook, "ComboStrokes");
+  EXPECT_GT(list->count(), 0) << "two characters find suggestions for 刘";
+  QTest::mouseClick(Child<QRadioButton>(handbook, "RadioOneCharacter"),
+                    Qt::LeftButton);
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->itemText(0).toStdString(),
+            NoSuggestionLine(GivenNameMode::kOneCharacter));
+  EXPECT_FALSE(Selectable(list, 0));
+  EXPECT_EQ(list->currentIndex(), -1);
+  auto* first = Child<QPlainTextEdit>(handbook, "MemoFirstCharacter");
+  first->setPlainText(QStringLiteral("先前"));
+  QTest::mouseClick(Child<QPushButton>(handbook, "ButtonPickName"),
+                    Qt::LeftButton);
+  EXPECT_EQ(first->toPlainText(), QString());
+}
+
+TEST_F(NamingHandbookMenuTest, ShowAllAddsRadicalsAndRareCharacters) {
+  TFrmChangeName* handbook = OpenFor(QStringLiteral("王"));
+  ASSERT_NE(handbook, nullptr);
+  auto* first = Child<QPlainTextEdit>(handbook, "MemoFirstCharacter");
+  auto* second = Child<QPlainTextEdit>(handbook, "MemoSecondCharacter");
+  auto* show_all = Child<QCheckBox>(handbook, "CheckShowAll");
+  const std::optional<StrokeSuggestion> chosen = handbook->SuggestionAt(0);
+  ASSERT_TRUE(chosen.has_value());
+
+  QTest::mouseClick(Child<QPushButton>(handbook, "ButtonPickName"),
+                    Qt::LeftButton);
+  const QString common = first->toPlainText();
+  EXPECT_EQ(common, CharactersShown(store, chosen->first, false));
+  EXPECT_FALSE(common.isEmpty());
+  // Only characters people name with, those of GB2312's first level first.
+  std::string text = S(common);
+  bool second_level_seen = false;
+  while (!text.empty()) {
+    const std::string character = FirstChar(text);
+    text.erase(0, character.size());
+    EXPECT_TRUE(IsNamingCharacter(character)) << character;
+    const bool second_level =
+        static_cast<unsigned char>(ToGbk(character)[0]) >= 0xD8;
+    EXPECT_TRUE(second_level || !second_level_seen) << character;
+    second_level_seen = second_level_seen || second_level;
+  }
+
+  // Checked, the boxes show every character of the counts at once, the
+  // common ones first; unchecked, the common ones again.
+  show_all->setChecked(true);
+  EXPECT_EQ(first->toPlainText(), CharactersShown(store, chosen->first, true));
+  EXPECT_EQ(second->toPlainText(),
+            CharactersShown(store, chosen->second, true));
+  EXPECT_TRUE(first->toPlainText().startsWith(common));
+  EXPECT_GT(first->toPlainText().size(), common.size());
+  show_all->setChecked(false);
+  EXPECT_EQ(first->toPlainText(), common);
 }
 
 }  // namespace

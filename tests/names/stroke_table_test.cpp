@@ -295,6 +295,31 @@ TEST(StrokeCountTest, CommonTraditionalCharactersKeepTheirOwnCount) {
   }
 }
 
+// Source: the stroke tables of the name books, where they agree against
+// Unihan's mapping (the decisions: tools/unihan-gen/README.md).
+TEST(StrokeCountTest, NameBookCountsWhereTheyDifferFromUnihan) {
+  constexpr RadicalCase kCases[] = {
+      {"勋", 16, "counted as 勳, not as Unihan's 勛 (12)"},
+      {"勛", 16, "a form of 勳, with 勋"},
+      {"勳", 16, "力 2 + 14"},
+      {"绪", 15, "counted as 緖, the dictionary's glyph (糸 6 + 9)"},
+      {"緒", 15, "the same character as 緖"},
+      {"緖", 15, "糸 6 + 9"},
+      {"郎", 14, "counted as 郞, the dictionary's entry (邑 7 + 良 7)"},
+      {"\uF92C", 14, "GBK's compatibility 郎 (0xFD9C), the form 郞"},
+      {"郞", 14, "邑 7 + 良 7"},
+      {"朗", 11, "良 7 + 月 4, as in 郎"},
+      {"璐", 18, "玉 5 + 路 13"},
+      {"路", 13, "足 7 + 6"},
+      {"御", 12, "its own form, as drawn: 彳 3 + 卸 9"},
+      {"禦", 17, "another word (to resist), as drawn"},
+  };
+  for (const RadicalCase& c : kCases) {
+    EXPECT_EQ(StrokeCount(c.character), c.strokes)
+        << c.character << " (" << c.reason << ")";
+  }
+}
+
 TEST(StrokeCountTest, TextInNoRowCountsZero) {
   EXPECT_EQ(StrokeCount("A"), 0);
   EXPECT_EQ(StrokeCount("王李"), 0);  // two characters never stand side by side

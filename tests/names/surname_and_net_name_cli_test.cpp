@@ -49,7 +49,7 @@ TEST(SurnameCliTest, MissingReferenceFileIsReported) {
   fs::copy_file(fs::path(KELVARA_BIN_DIR) / "kelvara-cli", bin / "kelvara-cli");
   const CliRun run = RunProgram(bin / "kelvara-cli", "surname 王");
   fs::remove_all(bin);
-  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.exit_code, 3);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("TarselBirth.dll"), std::string::npos) << run.err;
 }

@@ -49,7 +49,6 @@ class NameWindowsTest : public ::testing::Test {
 
   void OpenMainWindow(const std::string& store_dir = KELVARA_BIN_DIR) {
     main_window = std::make_unique<TFrmmain>(ReferenceStore(store_dir));
-    WireSurnameAndNetNameWindows(*main_window);
     main_window->show();
     main_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main_window.get()));
@@ -116,7 +115,7 @@ TEST_F(NameWindowsTest, SurnameWindowOpensModelessWithEverySurname) {
 
 TEST_F(NameWindowsTest, SurnameSearchShowsKeepsOrClears) {
   OpenMainWindow();
-  main_window->Run({ActionKind::kWindow, "TFrmNameCome", 1});
+  main_window->Run(Window("TFrmNameCome"));
   auto* window = OnlyOpened<TFrmNameCome>();
   ASSERT_NE(window, nullptr);
   auto* surnames = Child<QComboBox>(window, "SYear");
@@ -176,7 +175,7 @@ TEST_F(NameWindowsTest, SurnameListIsNotTakenForTheBirthYear) {
       QStringLiteral("SYear"));
   ASSERT_NE(year, nullptr);
   year->setEditText(QStringLiteral("1985"));
-  main_window->Run({ActionKind::kWindow, "TFrmNameCome", 1});
+  main_window->Run(Window("TFrmNameCome"));
   auto* window = OnlyOpened<TFrmNameCome>();
   ASSERT_NE(window, nullptr);
   Child<QComboBox>(window, "SYear")->setEditText(QStringLiteral("王"));
@@ -185,7 +184,7 @@ TEST_F(NameWindowsTest, SurnameListIsNotTakenForTheBirthYear) {
 
 TEST_F(NameWindowsTest, SurnameWindowClosesAndDeletesItself) {
   OpenMainWindow();
-  main_window->Run({ActionKind::kWindow, "TFrmNameCome", 1});
+  main_window->Run(Window("TFrmNameCome"));
   QPointer<TFrmNameCome> window = OnlyOpened<TFrmNameCome>();
   ASSERT_FALSE(window.isNull());
   QTest::mouseClick(Child<QPushButton>(window, "ButtonClose"), Qt::LeftButton);
@@ -199,7 +198,7 @@ TEST_F(NameWindowsTest, SurnameTableThatCannotBeReadShowsTheErrorBox) {
   ASSERT_TRUE(empty.isValid());
   OpenMainWindow(empty.path().toStdString());
   dialogs.errors.clear();  // the main window's own almanac panel fails as well
-  main_window->Run({ActionKind::kWindow, "TFrmNameCome", 1});
+  main_window->Run(Window("TFrmNameCome"));
   auto* window = OnlyOpened<TFrmNameCome>();
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(dialogs.errors.size(), 1u);
@@ -311,7 +310,7 @@ TEST_F(NameWindowsTest, TypedNicknamesAreReckoned) {
        QStringLiteral("你的性格：固执，略有才气")},
   };
   for (const Case& c : cases) {
-    main_window->Run({ActionKind::kWindow, "TFrmWangming"});
+    main_window->Run(Window("TFrmWangming"));
     auto* window = OnlyOpened<TFrmWangming>();
     ASSERT_NE(window, nullptr) << c.label;
     auto* field = Child<QLineEdit>(window, "EditNickname");
@@ -340,7 +339,7 @@ TEST_F(NameWindowsTest, TypedNicknamesAreReckoned) {
 TEST_F(NameWindowsTest, LongNicknameFromTheMainWindowStaysWhole) {
   OpenMainWindow();
   const std::string nickname = "一二三四五六七八九十一二三四五六七八九十猫";
-  main_window->Run({ActionKind::kWindow, "TFrmWangming"}, {nickname});
+  main_window->Run(Window("TFrmWangming"), {nickname});
   auto* window = OnlyOpened<TFrmWangming>();
   ASSERT_NE(window, nullptr);
   auto* field = Child<QLineEdit>(window, "EditNickname");
@@ -362,7 +361,7 @@ TEST_F(NameWindowsTest, LongNicknameFromTheMainWindowStaysWhole) {
 
 TEST_F(NameWindowsTest, NetNameWindowClosesAndDeletesItself) {
   OpenMainWindow();
-  main_window->Run({ActionKind::kWindow, "TFrmWangming"}, {"abc"});
+  main_window->Run(Window("TFrmWangming"), {"abc"});
   QPointer<TFrmWangming> window = OnlyOpened<TFrmWangming>();
   ASSERT_FALSE(window.isNull());
   QTest::mouseClick(Child<QPushButton>(window, "ButtonClose"), Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,6 +54,46 @@ TEST(SurnameOriginTest, FindsRealSurnames) {
   const auto wang = SurnameOrigin(BuiltStore(), "王");
   ASSERT_TRUE(wang.has_value());
   EXPECT_NE(wang->find("并入。\n王姓以太原、琅琊两望最盛"), std::string::npos);
+}
+
+// Source: the 2020 household-registration ranking of surnames (the national
+// household registers), its 300 commonest as far as they are known here, in
+// ranking order; 欧阳 is the only compound surname among them.
+TEST(SurnameOriginTest, TheCommonestSurnamesHaveTheirOrigin) {
+  const char* const kCommonest[] = {
+      "王", "李",   "张", "刘", "陈", "杨", "黄", "赵", "吴", "周", "徐", "孙",
+      "马", "朱",   "胡", "郭", "何", "林", "高", "罗", "郑", "梁", "谢", "宋",
+      "唐", "许",   "韩", "邓", "冯", "曹", "彭", "曾", "肖", "田", "董", "潘",
+      "袁", "蔡",   "蒋", "余", "于", "杜", "叶", "程", "魏", "苏", "吕", "丁",
+      "任", "卢",   "姚", "沈", "钟", "姜", "崔", "谭", "陆", "范", "汪", "廖",
+      "石", "金",   "韦", "贾", "夏", "付", "方", "邹", "熊", "白", "孟", "秦",
+      "邱", "侯",   "江", "尹", "薛", "闫", "段", "雷", "龙", "黎", "史", "陶",
+      "贺", "毛",   "郝", "顾", "龚", "邵", "万", "覃", "武", "钱", "戴", "严",
+      "莫", "孔",   "向", "常", "温", "汤", "康", "易", "乔", "赖", "文", "施",
+      "洪", "辛",   "柯", "庄", "葛", "傅", "牛", "樊", "邢", "安", "齐", "伍",
+      "庞", "颜",   "倪", "聂", "章", "鲁", "岳", "翟", "殷", "詹", "申", "耿",
+      "欧", "关",   "兰", "焦", "俞", "左", "柳", "甘", "祝", "包", "宁", "尚",
+      "符", "舒",   "阮", "纪", "梅", "童", "凌", "毕", "单", "季", "裴", "霍",
+      "涂", "成",   "苗", "谷", "盛", "曲", "翁", "冉", "骆", "蓝", "路", "游",
+      "靳", "欧阳", "管", "柴", "蒙", "鲍", "华", "喻", "祁", "蒲", "房", "滕",
+      "屈", "饶",   "解", "牟", "艾", "尤", "阳", "时", "穆", "农", "司", "卓",
+      "古", "吉",   "缪", "简", "车", "项", "连", "芦", "麦", "褚", "娄", "窦",
+      "戚", "岑",   "景", "党", "宫", "费", "卜", "冷", "晏", "席", "卫", "米",
+      "柏", "宗",   "瞿", "桂", "全", "佟", "应", "臧", "闵", "苟", "邬", "边",
+      "卞", "姬",   "师", "和", "仇", "栾", "隋", "商", "刁", "沙", "荣", "巫",
+      "寇", "桑",   "郎", "甄", "丛", "仲", "虞", "敖", "巩", "明", "佘", "池",
+      "查", "麻",   "苑", "迟", "邝", "官", "封", "谈", "匡", "鞠", "惠", "荆",
+      "乐", "冀",   "郁", "胥", "南", "班", "储", "原", "栗", "燕", "楚", "鄢",
+      "劳", "谌",   "奚", "皮", "粟", "冼", "蔺", "楼", "盘", "满", "闻", "位",
+      "厉", "伊",   "仝", "区", "郜", "海", "阚", "花", "权", "强", "帅", "屠",
+  };
+  static_assert(std::size(kCommonest) == 300);
+  std::string missing;
+  for (const char* surname : kCommonest) {
+    const auto origin = SurnameOrigin(BuiltStore(), surname);
+    if (!origin || origin->empty()) missing += std::string(surname) + " ";
+  }
+  EXPECT_EQ(missing, "");
 }
 
 TEST(SurnameOriginTest, UnknownOrEmptySurnameHasNoText) {

@@ -14,6 +14,7 @@
 #include "../refdata/fixture_directory.h"
 #include "base/text.h"
 #include "pillars/pillar_engine.h"
+#include "refdata/failure_policy.h"
 
 namespace kelvara {
 namespace {
@@ -46,7 +47,7 @@ BirthData Birth(const char* surname, const char* given, const char* sex,
 std::vector<std::string> Report(const BirthData& birth,
                                 const ReferenceStore& store = RealStore()) {
   ReportDocument doc;
-  FourPillarsReport(store, birth, kToday, doc);
+  RunAbandoningSilently([&] { FourPillarsReport(store, birth, kToday, doc); });
   return doc.lines();
 }
 
@@ -83,7 +84,8 @@ TEST(FourPillarsReportTest, GoldenBirthInformation) {
   };
   for (const auto& [kind, file] : kinds) {
     ReportDocument doc;
-    EXPECT_TRUE(BirthInfoReport(RealStore(), birth, kToday, kind, doc));
+    EXPECT_TRUE(RunAbandoningSilently(
+        [&] { BirthInfoReport(RealStore(), birth, kToday, kind, doc); }));
     ExpectGolden(file, doc.lines());
   }
 }
@@ -119,40 +121,60 @@ TEST(FourPillarsReportTest, MinuteThatIsNoNumberEndsAfterTheLunarBirthday) {
   EXPECT_EQ(lines[4], "生日（农历）：己巳(蛇年)十二月初五子时abc分");
 }
 
-TEST(FourPillarsReportTest, LeapMonthHasNoSeasonalLineButTheVariantHasOne) {
-  // 2020-05-23 is the first day of the leap fourth month.
-  const BirthData birth =
-      Birth("赵", "六", "男", "A型", 0, "2020", "5", "23", "午 12", "0");
-  auto has_season = [](const std::vector<std::string>& lines,
-                       const char* label) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.rfind(label, 0) == 0;
-    });
+TEST(FourPillarsReportTest, TheSeasonFollowsTheMonthBranch) {
+  // 2020-05-23, the first day of the leap fourth month, is a 巳 month: summer,
+  // as the climate line below it says. 1990-01-01 (子 month) is winter in
+  // both reports, although its Gregorian month is January.
+  struct Case {
+    const char* year;
+    const char* month;
+    const char* day;
+    const char* season;
   };
-  EXPECT_FALSE(has_season(Report(birth), "用神喜忌："));
-  ReportDocument doc;
-  BirthInfoReport(RealStore(), birth, kToday, BirthInfoKind::kBasic, doc);
-  EXPECT_TRUE(has_season(doc.lines(), "四季用神：日主天干"));
+  for (const Case& c : {Case{"2020", "5", "23", "生于夏季"},
+                        Case{"1990", "1", "1", "生于冬季"}}) {
+    const BirthData birth =
+        Birth("赵", "六", "男", "A型", 0, c.year, c.month, c.day, "午 12", "0");
+    auto season_of = [](const std::vector<std::string>& lines,
+                        const char* label) {
+      const auto line = std::find_if(
+          lines.begin(), lines.end(),
+          [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+      return line == lines.end() ? std::string() : *line;
+    };
+    EXPECT_NE(season_of(Report(birth), "用神喜忌：").find(c.season),
+              std::string::npos)
+        << c.year;
+    ReportDocument doc;
+    RunAbandoningSilently([&] {
+      BirthInfoReport(RealStore(), birth, kToday, BirthInfoKind::kBasic, doc);
+    });
+    EXPECT_NE(season_of(doc.lines(), "四季用神：").find(c.season),
+              std::string::npos)
+        << c.year;
+  }
 }
 
-TEST(FourPillarsReportTest, BoneWeightTakesThePreviousMonthBeforeTheTerm) {
-  // 2004-02-04 10:00 is lunar 2004-01-14, before 立春 (20:56 that day).
+TEST(FourPillarsReportTest, BoneWeightIsTheSameInTheReportAndItsVariant) {
+  // 2004-02-04 10:30 is lunar 2004-01-14, before 立春 (20:56 that day): both
+  // weigh the lunar month of the birth, 正月.
   const BirthData birth =
-      Birth("钱", "七", "男", "A型", 0, "2004", "2", "4", "辰 8", "0");
+      Birth("钱", "七", "男", "A型", 0, "2004", "2", "4", "巳 10", "30");
   const auto full = Report(birth);
   const auto at = std::find(full.begin(), full.end(), "袁天罡称骨算命：");
   ASSERT_NE(at, full.end());
   ReportDocument doc;
-  BirthInfoReport(RealStore(), birth, kToday, BirthInfoKind::kBoneWeight, doc);
+  RunAbandoningSilently([&] {
+    BirthInfoReport(RealStore(), birth, kToday, BirthInfoKind::kBoneWeight,
+                    doc);
+  });
   const auto& variant = doc.lines();
   const auto heading =
       std::find_if(variant.begin(), variant.end(), [](const std::string& l) {
         return l.rfind("--【袁天罡称骨算命】", 0) == 0;
       });
   ASSERT_NE(heading, variant.end());
-  // The full report weighs the month as 腊月 (0.5), the variant as 正月 (0.6):
-  // the weights differ by one 钱.
-  EXPECT_NE(*(at + 1), *(heading + 1));
+  EXPECT_EQ(*(at + 1), *(heading + 1));
   EXPECT_EQ((at + 1)->rfind("你的骨重为：", 0), 0u);
 }
 
@@ -162,14 +184,19 @@ TEST(FourPillarsReportTest, BasicVariantEndsWithTheShortLineAndNoScroll) {
   ReportDocument doc;
   std::vector<ReportDocument::Change> changes;
   doc.SetListener([&](ReportDocument::Change c) { changes.push_back(c); });
-  BirthInfoReport(RealStore(), birth, kToday, BirthInfoKind::kBasic, doc);
+  RunAbandoningSilently([&] {
+    BirthInfoReport(RealStore(), birth, kToday, BirthInfoKind::kBasic, doc);
+  });
   EXPECT_EQ(doc.lines().back(),
             "--以上内容紧着参考---------------------------------------------");
   EXPECT_EQ(std::count(changes.begin(), changes.end(),
                        ReportDocument::Change::kShowTop),
             0);
   ReportDocument blood;
-  BirthInfoReport(RealStore(), birth, kToday, BirthInfoKind::kBloodType, blood);
+  RunAbandoningSilently([&] {
+    BirthInfoReport(RealStore(), birth, kToday, BirthInfoKind::kBloodType,
+                    blood);
+  });
   EXPECT_EQ(blood.lines().back(),
             "--以上内容紧着参考------------------------------------------------"
             "----------");
@@ -267,11 +294,12 @@ TEST(FourPillarsReportTest, SpiritStarsStandOnTheRightPillars) {
           lines.begin(), lines.end(),
           [&](const std::string& l) { return l.rfind(label, 0) == 0; });
       ASSERT_NE(line, lines.end()) << b[0] << label;
+      // Each star is named once on a line, whichever key reaches it.
       const int expected_tianyi =
-          (tianyi.at(c.YearStem).find(branch) != std::string::npos) +
+          (tianyi.at(c.YearStem).find(branch) != std::string::npos) ||
           (tianyi.at(c.DayStem).find(branch) != std::string::npos);
       const int expected_yima =
-          (yima.at(c.YearBranch) == branch) + (yima.at(c.DayBranch) == branch);
+          (yima.at(c.YearBranch) == branch) || (yima.at(c.DayBranch) == branch);
       const std::string where =
           std::string(b[0]) + "-" + b[1] + "-" + b[2] + " " + label;
       EXPECT_EQ(count(*line, "天乙贵人"), expected_tianyi) << where << *line;

@@ -17,15 +17,21 @@ TEST(LuckCyclesTest, NamesAndLabels) {
 }
 
 TEST(LuckCyclesTest, AgeAndStartYearRows) {
+  // Each age starts in the column of its pillar ("大运：丙子   乙亥   …").
   EXPECT_EQ(AgeRow(1),
-            "      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   "
+            "      0-1岁  1岁    11岁   21岁   31岁   41岁   51岁   61岁   "
             "71岁   81岁");
   EXPECT_EQ(AgeRow(3),
-            "      1-2岁   3岁   13岁   23岁   33岁   43岁   53岁   63岁   "
+            "      1-2岁  3岁    13岁   23岁   33岁   43岁   53岁   63岁   "
             "73岁   83岁");
   const std::string ten = AgeRow(10);
   EXPECT_EQ(ten.substr(0, 12), "      1-9岁");
   EXPECT_EQ(ten.substr(ten.size() - 8), "   90岁");
+  const std::string pillars = "大运：丙子   乙亥   甲戌";
+  const std::string ages = AgeRow(9);
+  // "乙亥" starts at column 13, so does "9岁".
+  EXPECT_EQ(GbkWidth(pillars.substr(0, pillars.find("乙亥"))), 13);
+  EXPECT_EQ(GbkWidth(ages.substr(0, ages.find("9岁", 8))), 13);
   EXPECT_EQ(StartYearRow(1990, 3),
             "始于：1990   1993   2003   2013   2023   2033   2043   2053   "
             "2063   2073");

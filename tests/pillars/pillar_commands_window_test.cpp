@@ -18,7 +18,6 @@ namespace {
 
 class PillarCommandsTest : public testing::ReadingWindowTest {
  protected:
-  void Wire(TFrmmain& w) override { WireFourPillarsCommands(w); }
 };
 
 TEST_F(PillarCommandsTest, ButtonAndMenuGiveTheSameReport) {

@@ -30,69 +30,83 @@ std::string Pillars(const PillarChart& c) {
 }
 
 TEST(ComputePillarChartTest, WorkedBirths) {
-  // Worked examples of the engine, without the sectional-term correction.
+  // Months and years change at the instant of their 节 (JQ, Beijing time);
+  // from 23:00 the hour is the 子 hour of the next day. Pillars, direction
+  // and start agree with lunar-javascript 1.7.7 (tests/golden, the first
+  // three rows named there) and with the examples of the chart's mends.
   struct Case {
     int y, m, d, h, mi;
     const char* sex;
     const char* pillars;
     const char* conception;
     bool reverse;
-    int start_age;
+    const char* start;
     const char* first_luck;
   };
   const Case cases[] = {
-      {1984, 2, 4, 10, 0, "男", "甲子 丙寅 戊辰 丁巳", "丁巳", false, 10,
-       "丙寅   丁卯   戊辰"},
-      {1984, 2, 3, 10, 0, "男", "癸亥 乙丑 丁卯 乙巳", "丙辰", true, 10,
+      // 惊蛰 at 17:24: the month is already 丁卯.
+      {1984, 3, 5, 20, 0, "男", "甲子 丁卯 戊戌 壬戌", "戊午", false, "10岁",
+       "丁卯   戊辰   己巳"},
+      // 立春 at 22:58: a 辛丑 year, 庚寅 month, hour 子 of the 癸未 day.
+      {2021, 2, 3, 23, 0, "女", "辛丑 庚寅 壬午 壬子", "辛巳", false,
+       "9岁10个月", "庚寅   辛卯   壬辰"},
+      {2000, 1, 1, 23, 0, "女", "己卯 丙子 戊午 甲子", "丁卯", false,
+       "1岁5个月", "丙子   丁丑   戊寅"},
+      {2023, 4, 1, 23, 40, "男", "癸卯 乙卯 己丑 丙子", "丙午", true,
+       "8岁11个月", "乙卯   甲寅   癸丑"},
+      // 立春 1984 came at 23:18: 10:00 is still 癸亥 and 丑.
+      {1984, 2, 4, 10, 0, "男", "癸亥 乙丑 戊辰 丁巳", "丙辰", true, "9岁7个月",
        "乙丑   甲子   癸亥"},
-      {2000, 1, 1, 0, 0, "男", "己卯 丙子 戊午 壬子", "丁卯", true, 9,
-       "丙子   乙亥   甲戌"},
-      {2000, 1, 1, 23, 0, "女", "己卯 丙子 戊午 壬子", "丁卯", false, 2,
-       "丙子   丁丑   戊寅"},
-      {1949, 10, 1, 12, 0, "男", "己丑 癸酉 甲子 庚午", "甲子", true, 8,
-       "癸酉   壬申   辛未"},
-      {2024, 2, 10, 8, 30, "女", "甲辰 丙寅 甲辰 戊辰", "丁巳", true, 2,
-       "丙寅   乙丑   甲子"},
+      {1949, 10, 1, 12, 0, "男", "己丑 癸酉 甲子 庚午", "甲子", true,
+       "7岁8个月", "癸酉   壬申   辛未"},
+      {2024, 2, 10, 8, 30, "女", "甲辰 丙寅 甲辰 戊辰", "丁巳", true,
+       "1岁10个月", "丙寅   乙丑   甲子"},
   };
   for (const Case& c : cases) {
     const std::string label = std::to_string(c.y) + "-" + std::to_string(c.m) +
                               "-" + std::to_string(c.d) + " " +
                               std::to_string(c.h);
     const PillarChartResult r =
-        ComputePillarChart(EmptyStore(), c.y, c.m, c.d, c.h, 1, c.mi, c.sex);
+        ComputePillarChart(RealStore(), c.y, c.m, c.d, c.h, 1, c.mi, c.sex);
     ASSERT_TRUE(r.chart) << label;
     EXPECT_EQ(Pillars(*r.chart), c.pillars) << label;
     EXPECT_EQ(r.chart->ConceptionPillar, std::string(c.conception) + " ")
         << label;
     EXPECT_EQ(r.chart->Reverse, c.reverse) << label;
-    EXPECT_EQ(r.chart->StartAge, c.start_age) << label;
-    EXPECT_EQ(r.chart->StartAgeText, std::to_string(c.start_age)) << label;
+    EXPECT_EQ(r.chart->StartAgeText, c.start) << label;
     EXPECT_EQ(
         r.chart->LuckPillarsText.substr(0, std::string(c.first_luck).size()),
         c.first_luck)
         << label;
-    EXPECT_FALSE(r.chart->BornBeforeJie) << label;
   }
 }
 
-TEST(ComputePillarChartTest, FirstWorkedBirthInFull) {
+TEST(ComputePillarChartTest, HiddenStemsBelongToTheBranchesPrinted) {
+  // 癸亥 乙丑 戊辰 丁巳: 亥 壬甲, 丑 己癸辛, 辰 戊乙癸, 巳 丙庚戊 (main qi
+  // first, as 渊海子平 lists them).
   const PillarChartResult r =
-      ComputePillarChart(EmptyStore(), 1984, 2, 4, 10, 3, 0, "男");
+      ComputePillarChart(RealStore(), 1984, 2, 4, 10, 3, 0, "男");
   ASSERT_TRUE(r.chart);
   const PillarChart& c = *r.chart;
-  EXPECT_EQ(
-      c.LuckPillarsText,
-      "丙寅   丁卯   戊辰   己巳   庚午   辛未   壬申   癸酉   甲戌   乙亥");
-  // The next sectional term, 1984-03-05, lies in lunar 1984, a 子 year.
-  EXPECT_EQ(c.HiddenStemsYear, "癸");
-  EXPECT_EQ(c.HiddenStemsMonth, "甲丙戊");
-  EXPECT_EQ(c.HiddenStemsHour, "庚丙戊");
+  EXPECT_EQ(c.HiddenStemsYear, "壬甲");
+  EXPECT_EQ(c.HiddenStemsMonth, "己癸辛");
+  EXPECT_EQ(c.HiddenStemsDay, "戊乙癸");
+  EXPECT_EQ(c.HiddenStemsHour, "丙庚戊");
   EXPECT_EQ(c.HourStemIndex, 3);    // 丁
   EXPECT_EQ(c.HourBranchIndex, 5);  // 巳
+  EXPECT_EQ(c.PillarYear, 1983);
+}
+
+TEST(ComputePillarChartTest, WithoutTheTableTheMeanTermsDecide) {
+  // Far from any term the formula's instants give the same chart.
+  const PillarChartResult r =
+      ComputePillarChart(EmptyStore(), 2024, 2, 10, 8, 1, 30, "女");
+  ASSERT_TRUE(r.chart);
+  EXPECT_EQ(Pillars(*r.chart), "甲辰 丙寅 甲辰 戊辰");
   // Nothing to look up in an empty store: the lines keep their frames.
-  EXPECT_EQ(c.LuckNayinLine, "纳音：          ");
-  EXPECT_EQ(c.LuckTenGodLine.substr(0, 9), "十神：");
-  EXPECT_FALSE(c.PersonalityText.empty());
+  EXPECT_EQ(r.chart->LuckNayinLine, "纳音：          ");
+  EXPECT_EQ(r.chart->LuckTenGodLine.substr(0, 9), "十神：");
+  EXPECT_FALSE(r.chart->PersonalityText.empty());
 }
 
 TEST(ComputePillarChartTest, AttributesFromTheRealStore) {
@@ -143,8 +157,9 @@ TEST(ComputePillarChartTest, DaysThatDoNotExistAndMomentsThatCannotBe) {
                InvalidBirthMoment);
 }
 
-TEST(ComputePillarChartTest, StartAgeFallsBackOnTheEstimate) {
-  // Every date of a few years gives a start age 1..10 and ten luck pillars.
+TEST(ComputePillarChartTest, StartAgeOfEveryDayOfAFewYears) {
+  // Every date gives a start age 1..11 (a term is at most 31 days away) and
+  // ten luck pillars, with the table or by the formula alone.
   for (int y : {1900, 1950, 2000, 2100}) {
     for (DateTime x = EncodeDate(y, 1, 1); x <= EncodeDate(y, 12, 31); x += 1) {
       const CivilDate d = DecodeDate(x);
@@ -152,7 +167,7 @@ TEST(ComputePillarChartTest, StartAgeFallsBackOnTheEstimate) {
                                         12, 1, 0, d.day % 2 ? "男" : "女");
       ASSERT_TRUE(r.chart);
       ASSERT_GE(r.chart->StartAge, 1) << FormatDate(x);
-      ASSERT_LE(r.chart->StartAge, 10) << FormatDate(x);
+      ASSERT_LE(r.chart->StartAge, 11) << FormatDate(x);
       ASSERT_EQ(GbkWidth(r.chart->LuckPillarsText), 10 * 4 + 9 * 3)
           << FormatDate(x);
     }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -146,28 +148,31 @@ TEST_F(ShenshaTest, StarsByDistanceFromTheKeyBranch) {
   WriteTable("nianzhi.txt", "红鸾   ,子:卯\n");
   WriteTable("rizhi.txt", "驿马   ,子:卯\n");
   const ReferenceStore store = Store();
+  // By the year branch alone: 丧门 two on, 吊客 two back, 披麻 three back
+  // (子年见寅 丧门, 见戌 吊客, 见酉 披麻).
   ExpectCases({
-      {"year 子, 戌 is ten on", ShenshaYearBranch(store, "子", "戌", 0, 0),
+      {"year 子, 戌 is two back", ShenshaYearBranch(store, "子", "戌", 0, 0),
+       "吊客"},
+      {"year 子, 酉 is three back", ShenshaYearBranch(store, "子", "酉", 0, 0),
        "披麻"},
       {"year 子, 寅 is two on", ShenshaYearBranch(store, "子", "寅", 0, 0),
-       "吊客"},
-      {"year 子, 卯 is three on, after the table's star",
-       ShenshaYearBranch(store, "子", "卯", 0, 0), "红鸾 丧门"},
+       "丧门"},
+      {"year 子, 卯 is three on: only the table's star",
+       ShenshaYearBranch(store, "子", "卯", 0, 0), "红鸾"},
       {"year 子, 子 itself", ShenshaYearBranch(store, "子", "子", 0, 0), ""},
-      {"year 亥, wraps to 酉", ShenshaYearBranch(store, "亥", "酉", 11, 1),
+      {"year 亥, wraps to 申", ShenshaYearBranch(store, "亥", "申", 11, 1),
        "披麻"},
+      {"year 亥, 酉", ShenshaYearBranch(store, "亥", "酉", 11, 1), "吊客"},
       {"year 亥, wraps to 丑", ShenshaYearBranch(store, "亥", "丑", 11, 1),
-       "吊客"},
-      {"year 亥, wraps to 寅", ShenshaYearBranch(store, "亥", "寅", 11, 1),
        "丧门"},
       {"equality, not containment",
        ShenshaYearBranch(store, "子", "戌亥", 0, 0), ""},
       {"the index decides, not the key branch",
-       ShenshaYearBranch(store, "丑", "戌", 0, 0), "披麻"},
-      {"day 子, 戌", ShenshaDayBranch(store, "子", "戌", 0), "披麻"},
-      {"day 子, 寅", ShenshaDayBranch(store, "子", "寅", 0), "吊客"},
-      {"day 子, 卯", ShenshaDayBranch(store, "子", "卯", 0), "驿马 丧门"},
-      {"day 午, 辰 is ten on", ShenshaDayBranch(store, "午", "辰", 6), "披麻"},
+       ShenshaYearBranch(store, "丑", "戌", 0, 0), "吊客"},
+      {"none by the day branch", ShenshaDayBranch(store, "子", "戌", 0), ""},
+      {"day 子, 寅", ShenshaDayBranch(store, "子", "寅", 0), ""},
+      {"day 子, 卯: the table's star", ShenshaDayBranch(store, "子", "卯", 0),
+       "驿马"},
   });
 
   // A table without lines ends the lookup before the three are tested.
@@ -209,23 +214,26 @@ TEST_F(ShenshaTest, DayPillarLinesOneToFiveAndAfter) {
              "子丑星  ,子丑:甲寅乙卯\n");
   const ReferenceStore store = Store();
   ExpectCases({
-      {"own pillar", ShenshaDayPillar(store, "庚辰", "庚辰"), "魁罡"},
-      {"other day pillar", ShenshaDayPillar(store, "庚辰", "壬辰"), ""},
+      {"own pillar", ShenshaDayPillar(store, "庚辰", "庚辰", true), "魁罡"},
+      {"other day pillar", ShenshaDayPillar(store, "庚辰", "壬辰", false), ""},
       {"lines 1-5 need the whole pillar",
-       ShenshaDayPillar(store, "甲辰", "庚辰"), ""},
-      {"lines 1-5 accept empty VALUES", ShenshaDayPillar(store, "甲子", "丙寅"),
-       "无值星"},
-      {"line 6 on by the branch alone", ShenshaDayPillar(store, "甲子", "乙卯"),
-       "无值星 子丑星"},
-      {"line 6 on, stem ignored", ShenshaDayPillar(store, "丙戌", "乙丑"),
-       "空亡"},
-      {"line 6 on, another stem", ShenshaDayPillar(store, "壬戌", "乙丑"),
-       "空亡"},
-      {"line 6 on, a lone branch", ShenshaDayPillar(store, "亥", "甲子"),
+       ShenshaDayPillar(store, "甲辰", "庚辰", true), ""},
+      {"lines 1-5 accept empty VALUES",
+       ShenshaDayPillar(store, "甲子", "甲子", true), "无值星"},
+      {"lines 1-5 only on the day line",
+       ShenshaDayPillar(store, "甲子", "甲子", false), ""},
+      {"line 6 on by the branch alone",
+       ShenshaDayPillar(store, "甲子", "乙卯", false), "子丑星"},
+      {"line 6 on, stem ignored",
+       ShenshaDayPillar(store, "丙戌", "乙丑", false), "空亡"},
+      {"line 6 on, another stem",
+       ShenshaDayPillar(store, "壬戌", "乙丑", false), "空亡"},
+      {"line 6 on, a lone branch", ShenshaDayPillar(store, "亥", "甲子", false),
        "空亡"},
       {"line 6 on, empty VALUES never match",
-       ShenshaDayPillar(store, "丁亥", "丙寅"), ""},
-      {"several lines", ShenshaDayPillar(store, "乙丑", "乙丑"), "L3 L4 L5"},
+       ShenshaDayPillar(store, "丁亥", "丙寅", false), ""},
+      {"several lines", ShenshaDayPillar(store, "乙丑", "乙丑", true),
+       "L3 L4 L5"},
   });
 }
 
@@ -274,7 +282,7 @@ const std::array<LookupCase, 7> kLookups{{
      }},
     {"rizhu.txt",
      [](const ReferenceStore& s) {
-       return ShenshaDayPillar(s, "庚辰", "庚辰");
+       return ShenshaDayPillar(s, "庚辰", "庚辰", true);
      }},
     {"rizhus.txt",
      [](const ReferenceStore& s) { return ShenshaDayHour(s, "甲子", "丙寅"); }},
@@ -353,24 +361,32 @@ TEST_F(ShenshaTablesTest, ClassicalStars) {
       {"天乙贵人 by day stem 辛 on 寅", ShenshaDayStem(s, "辛", "寅"),
        "天乙贵人 太极贵人"},
       // 申子辰马在寅, 子 year, so 寅 is also 孤辰 and two on (吊客).
-      {"驿马 for 子 on 寅", ShenshaYearBranch(s, "子", "寅", 0, 0),
-       "孤辰 驿马 吊客"},
-      {"驿马 for 辰 day on 寅, ten on from 辰",
-       ShenshaDayBranch(s, "辰", "寅", 4), "驿马 披麻"},
+      {"驿马 for 子 on 寅, 丧门 two on", ShenshaYearBranch(s, "子", "寅", 0, 0),
+       "孤辰 驿马 丧门"},
+      {"吊客 two back: 子年见戌 (also 寡宿)",
+       ShenshaYearBranch(s, "子", "戌", 0, 0), "寡宿 吊客"},
+      {"披麻 three back: 子年见酉 (also 天喜, 咸池, 勾绞煞)",
+       ShenshaYearBranch(s, "子", "酉", 0, 0), "天喜 咸池 勾绞煞 披麻"},
+      {"驿马 for 辰 day on 寅; no star by the day branch's distance",
+       ShenshaDayBranch(s, "辰", "寅", 4), "驿马"},
       {"元辰 forward 子 on 未", ShenshaYearBranch(s, "子", "未", 0, 0), "元辰"},
       {"元辰 backward 子 on 未", ShenshaYearBranch(s, "子", "未", 0, 1), ""},
       {"元辰 backward 子 on 巳", ShenshaYearBranch(s, "子", "巳", 0, 1),
        "元辰 劫煞"},
       {"天德贵人 寅月 丁", ShenshaMonthBranch(s, "寅", "丁", "卯"), "天德贵人"},
       {"月德贵人 午月 丙", ShenshaMonthBranch(s, "午", "丙", "子"), "月德贵人"},
-      {"空亡 of the 甲子 decade on 戌", ShenshaDayPillar(s, "丙戌", "甲子"),
-       "空亡"},
-      {"空亡 of the 甲子 decade on 亥", ShenshaDayPillar(s, "丁亥", "癸酉"),
-       "空亡"},
-      {"the day pillar is not void", ShenshaDayPillar(s, "甲子", "甲子"), ""},
-      {"魁罡 on 庚辰", ShenshaDayPillar(s, "庚辰", "庚辰"),
+      {"空亡 of the 甲子 decade on 戌",
+       ShenshaDayPillar(s, "丙戌", "甲子", false), "空亡"},
+      {"空亡 of the 甲子 decade on 亥",
+       ShenshaDayPillar(s, "丁亥", "癸酉", false), "空亡"},
+      {"the day pillar is not void", ShenshaDayPillar(s, "甲子", "甲子", true),
+       ""},
+      {"魁罡 on 庚辰", ShenshaDayPillar(s, "庚辰", "庚辰", true),
        "魁罡 十恶大败 日德"},
-      {"魁罡 only on the day pillar", ShenshaDayPillar(s, "庚辰", "甲子"), ""},
+      {"魁罡 only on the day pillar",
+       ShenshaDayPillar(s, "庚辰", "甲子", false), ""},
+      {"魁罡 not on a pillar equal to the day pillar",
+       ShenshaDayPillar(s, "庚辰", "庚辰", false), ""},
       {"日禄归时 甲 day 丙寅 hour", ShenshaDayHour(s, "甲午", "丙寅"),
        "日禄归时"},
       {"金神 hour", ShenshaDayHour(s, "丙午", "癸酉"), "金神"},
@@ -405,39 +421,46 @@ std::string SpiritStarLine(const ReferenceStore& store, const Chart& chart,
       " " + ShenshaMonthBranch(store, mb, ps, pb) + " " +
       ShenshaDayStem(store, ds, pb) + " " +
       ShenshaDayBranch(store, db, pb, StemBranchIndex(db, kBranchSelector)) +
-      " " + ShenshaDayPillar(store, own, day);
-  if (pillar < 3) joined += " " + ShenshaDayHour(store, day, chart.pillars[3]);
-  return Trim(joined);
+      " " + ShenshaDayPillar(store, own, day, pillar == 2);
+  if (pillar == 3) joined += " " + ShenshaDayHour(store, day, chart.pillars[3]);
+  // Each star once.
+  std::string line;
+  std::istringstream words(joined);
+  std::vector<std::string> seen;
+  for (std::string star; words >> star;) {
+    if (std::find(seen.begin(), seen.end(), star) != seen.end()) continue;
+    seen.push_back(star);
+    line += (line.empty() ? "" : " ") + star;
+  }
+  return line;
 }
 
 // The worked charts of data/shensha/RULES.md, worked out by hand.
 TEST_F(ShenshaTablesTest, WorkedCharts) {
   const Chart kCharts[] = {
-      {"1984-02-04 10:00 man",
-       {"甲子", "丙寅", "戊辰", "丁巳"},
-       0,
-       {"太极贵人 福星贵人 将星  飞刃 将星  日禄归时",
-        "福星贵人 孤辰 驿马 吊客 月德贵人 学堂 驿马 披麻  日禄归时",
-        "华盖  太极贵人 红艳煞 华盖 日德 日禄归时",
-        "文昌贵人 天厨贵人 劫煞 天德贵人 禄神 流霞 劫煞"}},
+      {"1984-02-04 10:00 man (before 立春 at 23:18)",
+       {"癸亥", "乙丑", "戊辰", "丁巳"},
+       1,
+       {"亡神 空亡", "福星贵人 丧门 天德合 月德合 天乙贵人 太极贵人 国印贵人",
+        "红鸾 元辰 太极贵人 红艳煞 华盖 日德",
+        "天乙贵人 太极贵人 驿马 禄神 流霞 劫煞 日禄归时"}},
       {"1984-02-03 10:00 man",
        {"癸亥", "乙丑", "丁卯", "乙巳"},
        1,
-       {"天乙贵人 福星贵人  空亡", "福星贵人 吊客 天德合 月德合 飞刃 披麻",
-        "天乙贵人 文昌贵人 福星贵人 天厨贵人 将星  太极贵人 将星",
-        "天乙贵人 太极贵人 驿马 天德合 月德合  驿马 吊客"}},
+       {"天乙贵人 福星贵人 空亡", "福星贵人 丧门 天德合 月德合 飞刃",
+        "天乙贵人 文昌贵人 福星贵人 天厨贵人 将星 太极贵人",
+        "天乙贵人 太极贵人 驿马 天德合 月德合"}},
       {"1949-10-01 12:00 man",
        {"己丑", "癸酉", "甲子", "庚午"},
        1,
-       {"太极贵人 华盖  天乙贵人", "文昌贵人 天厨贵人 将星  飞刃 流霞 咸池",
-        "天乙贵人   太极贵人 福星贵人 将星",
+       {"太极贵人 华盖 天乙贵人", "文昌贵人 天厨贵人 将星 飞刃 流霞 咸池",
+        "天乙贵人 太极贵人 福星贵人 将星",
         "元辰 咸池 月德贵人 太极贵人 红艳煞 灾煞"}},
       {"2024-02-10 08:30 woman",
        {"甲辰", "丙寅", "甲辰", "戊辰"},
        1,
-       {"华盖  金舆 华盖 十恶大败",
-        "福星贵人 驿马 披麻 月德贵人 福星贵人 禄神 驿马 披麻 空亡",
-        "华盖  金舆 华盖 十恶大败", "华盖  金舆 华盖"}},
+       {"华盖 金舆", "福星贵人 驿马 吊客 月德贵人 禄神 空亡",
+        "华盖 金舆 十恶大败", "华盖 金舆"}},
   };
   const char* const kPillarNames[] = {"year", "month", "day", "hour"};
   for (const Chart& chart : kCharts) {

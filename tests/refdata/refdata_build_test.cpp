@@ -197,10 +197,12 @@ const BadBuild kBadBuilds[] = {
      "chenggu1.tsv:2: column weight: \"七钱\" is not a decimal number"},
     {"date-time", "Tgcode.dll", "JQ", "YearA\tJQ\tSJ\n1900\t小寒\t1900-01-06\n",
      "JQ.tsv:2: column SJ: \"1900-01-06\" is not YYYY-MM-DD HH:MM:SS"},
-    {"date", "TarselBirth.dll", "huangdao",
-     "gn\tnn\tsuici\ttszf\twuhang\tcong\tpzbj\tjsyq\tyi\txsyq\tji\n"
-     "2023-02-29\t\t\t\t\t\t\t\t\t\t\n",
-     "huangdao.tsv:2: column gn: \"2023-02-29\" is not YYYY-MM-DD"},
+    {"date", "TarselBirth.dll", "huangdao_days",
+     "gn\tnn\tsuici\trule\n"
+     "2023-02-29\t\t\t\n",
+     "huangdao_days.tsv:2: column gn: \"2023-02-29\" is not YYYY-MM-DD"},
+    {"source of a view", "TarselBirth.dll", "huangdao", "gn\n",
+     "huangdao.tsv: no table huangdao in TarselBirth.dll"},
     {"scrambled text without GBK form", "TarselFile.dll", "namefx",
      "num\tcontent\n1\t吉😀\n",
      "namefx.tsv:2: column content: a character has no GBK form"},

@@ -14,11 +14,13 @@ namespace {
 // Every table the readings use, with its columns in order as "name TYPE", and
 // "name TYPE key" for a text column lookups match on (compared ignoring ASCII
 // case). Written out here by hand so the build's own schema is checked against
-// an independent list.
+// an independent list. A view's columns carry the type of the column they
+// show and no key mark (the key is its table's).
 struct ExpectedTable {
   ReferenceFile file;
   const char* table;
   std::vector<const char*> columns;
+  bool view = false;
 };
 
 const ExpectedTable kExpectedTables[] = {
@@ -70,9 +72,20 @@ const ExpectedTable kExpectedTables[] = {
     {ReferenceFile::kTarselBirth, "QQpd", {"bihua TEXT key", "intro TEXT"}},
     {ReferenceFile::kTarselBirth,
      "huangdao",
-     {"gn TEXT key", "nn TEXT", "suici TEXT", "tszf TEXT", "wuhang TEXT",
-      "cong TEXT", "pzbj TEXT", "jsyq TEXT", "yi TEXT", "xsyq TEXT",
-      "ji TEXT"}},
+     {"gn TEXT", "nn TEXT", "suici TEXT", "tszf TEXT", "wuhang TEXT",
+      "cong TEXT", "pzbj TEXT", "jsyq TEXT", "yi TEXT", "xsyq TEXT", "ji TEXT"},
+     true},
+    {ReferenceFile::kTarselBirth,
+     "huangdao_days",
+     {"gn TEXT key", "nn TEXT", "suici TEXT", "rule INTEGER"}},
+    {ReferenceFile::kTarselBirth,
+     "huangdao_rules",
+     {"rule INTEGER", "month_branch TEXT", "day_pillar TEXT", "tszf TEXT",
+      "wuhang TEXT", "cong TEXT", "pzbj TEXT", "jsyq TEXT", "yi TEXT",
+      "xsyq TEXT", "ji TEXT"}},
+    {ReferenceFile::kTarselBirth,
+     "huangdao_activities",
+     {"code INTEGER", "name TEXT", "yi_keys INTEGER", "ji_keys INTEGER"}},
     {ReferenceFile::kTarselBirth,
      "xing",
      {"id INTEGER", "xingl TEXT key", "intro TEXT"}},
@@ -98,10 +111,10 @@ const ExpectedTable kExpectedTables[] = {
 
 std::vector<std::string> ActualColumns(const ReferenceStore& store,
                                        ReferenceFile file,
-                                       const std::string& table) {
+                                       const std::string& table, bool view) {
   const LookupRows create = store.Lookup(
-      file, "select sql from sqlite_master where type = 'table' and name = ?",
-      {table});
+      file, "select sql from sqlite_master where type = ? and name = ?",
+      {view ? "view" : "table", table});
   if (create.empty()) return {};
   const std::string sql = create[0].Text(0);
   std::vector<std::string> columns;
@@ -122,7 +135,9 @@ TEST(ReferenceSchemaTest, EveryTableHasItsColumnsBesideTheExecutable) {
   for (const ExpectedTable& expected : kExpectedTables) {
     const std::vector<std::string> want(expected.columns.begin(),
                                         expected.columns.end());
-    EXPECT_EQ(ActualColumns(store, expected.file, expected.table), want)
+    EXPECT_EQ(
+        ActualColumns(store, expected.file, expected.table, expected.view),
+        want)
         << FileNameOf(expected.file) << " " << expected.table;
   }
 }
@@ -135,8 +150,10 @@ TEST(ReferenceSchemaTest, NoFileHoldsTablesBeyondTheSchema) {
       if (expected.file == file) want.insert(expected.table);
     }
     std::set<std::string> have;
-    for (const LookupRow& row : store.Lookup(
-             file, "select name from sqlite_master where type = 'table'")) {
+    for (const LookupRow& row :
+         store.Lookup(file,
+                      "select name from sqlite_master where type in "
+                      "('table', 'view')")) {
       have.insert(row.Text(0));
     }
     EXPECT_EQ(have, want) << FileNameOf(file);

@@ -46,10 +46,13 @@ class ReferenceStoreTest : public ::testing::Test {
                      "1\t李\t李姓\n"
                      "2\t王\t王姓\n"
                      "3\t\t无名\n");
-    dir_.WriteSource(
-        "TarselBirth.dll", "huangdao",
-        "gn\tnn\tsuici\ttszf\twuhang\tcong\tpzbj\tjsyq\tyi\txsyq\tji\n"
-        "2024-02-04\t腊月廿五\t甲辰\t\t\t\t\t\t祭祀\t\t动土\n");
+    dir_.WriteSource("TarselBirth.dll", "huangdao_days",
+                     "gn\tnn\tsuici\trule\n"
+                     "2024-02-04\t腊月廿五\t甲辰\t154\n");
+    dir_.WriteSource("TarselBirth.dll", "huangdao_rules",
+                     "rule\tmonth_branch\tday_pillar\ttszf\twuhang\tcong\t"
+                     "pzbj\tjsyq\tyi\txsyq\tji\n"
+                     "154\t寅\t戊戌\t\t\t\t\t\t祭祀\t\t动土\n");
     dir_.WriteSource("dream.dll", "chenggu1",
                      "year\tweight\n1900\t0.7\n1901\t\n");
     dir_.WriteSource("Tgcode.dll", "JQ",

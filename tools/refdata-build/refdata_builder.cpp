@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "almanac_rows.h"
 #include "base/datetime.h"
 #include "base/text.h"
 #include "refdata/sqlite_handles.h"
@@ -92,6 +93,9 @@ void CheckHeader(const TsvTable& tsv, const TableDef& table,
   std::vector<std::string> expected;
   for (const ColumnDef& column : table.columns) {
     expected.emplace_back(column.name);
+  }
+  for (std::string_view column : table.source_only) {
+    expected.emplace_back(column);
   }
   if (tsv.header != expected) {
     throw SourceError(source.string() + ":1: the header is \"" +
@@ -239,10 +243,39 @@ std::string ShenshaInGbk(const std::string& text, const fs::path& source) {
   return gbk;
 }
 
-// Creates every table of `file` in a new database at `path`, filled from the
-// sources that exist.
-void WriteDatabase(const FileDef& file, const fs::path& source_dir,
-                   const fs::path& temp_path) {
+// Creates a view and checks that its columns are those of its definition.
+void CreateView(sqlite3* db, const fs::path& path, const TableDef& table) {
+  Execute(db, path,
+          "CREATE VIEW " + Quoted(table.name) + " AS " +
+              std::string(table.view_select));
+  sqlite3_stmt* raw = nullptr;
+  const std::string sql = "SELECT * FROM " + Quoted(table.name) + " LIMIT 0";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+    FailDb(db, path, sql);
+  }
+  const Statement select(raw);
+  std::vector<std::string> have;
+  for (int i = 0; i < sqlite3_column_count(select.get()); ++i) {
+    have.emplace_back(sqlite3_column_name(select.get(), i));
+  }
+  std::vector<std::string> want;
+  for (const ColumnDef& column : table.columns) want.emplace_back(column.name);
+  if (have != want) {
+    throw std::runtime_error(path.string() + ": the view " +
+                             std::string(table.name) + " has the columns \"" +
+                             JoinNames(have) + "\", not \"" + JoinNames(want) +
+                             "\"");
+  }
+}
+
+// Creates every table and view of `file` in a new database at `temp_path`,
+// filled from the sources that exist in `data_dir` (and, for the almanac, the
+// Tgcode.dll already built in `out_dir`).
+void WriteDatabase(const FileDef& file, const fs::path& data_dir,
+                   const fs::path& out_dir, const fs::path& temp_path) {
+  const fs::path source_dir = data_dir / file.name;
+  const fs::path almanac_dir = data_dir / kAlmanacFolder;
+  bool expands_almanac = false;
   sqlite3* raw = nullptr;
   const int rc =
       sqlite3_open_v2(temp_path.c_str(), &raw,
@@ -257,9 +290,23 @@ void WriteDatabase(const FileDef& file, const fs::path& source_dir,
               "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
               "PRAGMA auto_vacuum = NONE; BEGIN");
   for (const TableDef& table : file.tables) {
+    if (!table.view_select.empty()) {
+      CreateView(db.get(), temp_path, table);
+      continue;
+    }
     Execute(db.get(), temp_path, CreateTableStatement(table));
     const fs::path source = source_dir / (std::string(table.name) + ".tsv");
-    if (fs::exists(source)) FillTable(db.get(), temp_path, table, source);
+    const bool expanded =
+        table.almanac_expansion && fs::is_directory(almanac_dir);
+    expands_almanac = expands_almanac || expanded;
+    if (fs::exists(source)) {
+      if (expanded) {
+        throw SourceError(source.string() + ": the build expands " +
+                          std::string(table.name) + " from " +
+                          almanac_dir.string() + "; keep one of the two");
+      }
+      FillTable(db.get(), temp_path, table, source);
+    }
     for (const ColumnDef& column : table.columns) {
       if (!column.indexed) continue;
       Execute(
@@ -268,6 +315,9 @@ void WriteDatabase(const FileDef& file, const fs::path& source_dir,
               Quoted(std::string(table.name) + "_" + std::string(column.name)) +
               " ON " + Quoted(table.name) + " (" + Quoted(column.name) + ")");
     }
+  }
+  if (expands_almanac) {
+    ExpandAlmanac(db.get(), temp_path, almanac_dir, ReferenceStore(out_dir));
   }
   Execute(db.get(), temp_path, "COMMIT");
   if (sqlite3_close(db.release()) != SQLITE_OK) {
@@ -282,7 +332,9 @@ void BuildReferenceFile(const FileDef& file, const fs::path& data_dir,
   const fs::path source_dir = data_dir / file.name;
   std::set<std::string, std::less<>> known;
   for (const TableDef& table : file.tables) {
-    known.insert(std::string(table.name) + ".tsv");
+    if (table.view_select.empty()) {
+      known.insert(std::string(table.name) + ".tsv");
+    }
   }
   CheckNoStrayFiles(source_dir, ".tsv", known, [&file](const fs::path& path) {
     return "no table " + path.stem().string() + " in " + std::string(file.name);
@@ -293,7 +345,7 @@ void BuildReferenceFile(const FileDef& file, const fs::path& data_dir,
   fs::remove(temp_path);
 
   try {
-    WriteDatabase(file, source_dir, temp_path);
+    WriteDatabase(file, data_dir, out_dir, temp_path);
   } catch (...) {
     fs::remove(temp_path);
     throw;

@@ -12,7 +12,11 @@ using tsv::SourceError;
 
 // Builds the reference files of `out_dir` from the sources of `data_dir`:
 // - each file of ReferenceSchema() from data/<file>/<table>.tsv, with every
-//   table created whether or not its source exists yet (no source: no rows);
+//   table created whether or not its source exists yet (no source: no rows),
+//   and every view;
+// - the almanac's tables of TarselBirth.dll expanded from data/almanac/ when
+//   that folder exists (almanac_rows.h), with the sectional terms and sound
+//   elements of the Tgcode.dll built just before into `out_dir`;
 // - shensha/<name>.txt in GBK from data/shensha/<name>.txt (UTF-8), an empty
 //   file when there is no source.
 // The output depends on the sources alone: the same sources give the same
@@ -22,7 +26,8 @@ using tsv::SourceError;
 void BuildReferenceData(const std::filesystem::path& data_dir,
                         const std::filesystem::path& out_dir);
 
-// One reference file; see BuildReferenceData.
+// One reference file; see BuildReferenceData. TarselBirth.dll's almanac
+// reads the Tgcode.dll that `out_dir` already holds.
 void BuildReferenceFile(const FileDef& file,
                         const std::filesystem::path& data_dir,
                         const std::filesystem::path& out_dir);

@@ -44,11 +44,21 @@ constexpr ColumnDef kXingzuolove[] = {
     KeyColumn("xingzuo1"), KeyColumn("xingzuo2"), ValueColumn("title"),
     ValueColumn("content1"), ValueColumn("content2")};
 
+// The relation of the two signs of a pairing (同宫 相邻 六合 刑 三合 梅花 对冲)
+// or the two animals (六合 三合 六冲 六害 同属 平), checked against the
+// verdict.
+constexpr std::string_view kRelation[] = {"relation"};
+// The birth dates of the famous people named ("姓名:YYYY-MM-DD;…").
+constexpr std::string_view kBorn[] = {"born"};
+
 constexpr TableDef kDreamTables[] = {
-    {"chenggu1", kChenggu1},       {"chenggu2", kChenggu2},
-    {"chenggu3", kChenggu3},       {"chenggu4", kChenggu4},
-    {"chenggu", kChenggu},         {"shouji", kShouji},
-    {"xingzuolove", kXingzuolove},
+    {"chenggu1", kChenggu1},
+    {"chenggu2", kChenggu2},
+    {"chenggu3", kChenggu3},
+    {"chenggu4", kChenggu4},
+    {"chenggu", kChenggu},
+    {"shouji", kShouji},
+    {"xingzuolove", kXingzuolove, kRelation},
 };
 
 // --- TarselFile.dll ---------------------------------------------------------
@@ -85,7 +95,7 @@ constexpr TableDef kTarselFileTables[] = {
     {"zhuge", kZhuge},
     {"ndeq", kFacet},
     {"aiqing", kFacet},
-    {"mingren", kFacet},
+    {"mingren", kFacet, kBorn},
     {"baojian", kFacet},
     {"qingxv", kFacet},
     {"shiye", kFacet},
@@ -93,7 +103,7 @@ constexpr TableDef kTarselFileTables[] = {
     {"sancai2009", kSancai2009},
     {"81", k81},
     {"namefx", kNamefx},
-    {"shuxianglove", kShuxianglove},
+    {"shuxianglove", kShuxianglove, kRelation},
     {"xuexinglove", kXuexinglove},
 };
 
@@ -101,24 +111,50 @@ constexpr TableDef kTarselFileTables[] = {
 constexpr ColumnDef kNoter[] = {KeyColumn("Cid"), ValueColumn("Tite"),
                                 ValueColumn("content")};
 constexpr ColumnDef kQQpd[] = {KeyColumn("bihua"), ValueColumn("intro")};
-constexpr ColumnDef kHuangdao[] = {PrimaryKeyColumn("gn", K::kDate),
-                                   ValueColumn("nn"),
-                                   ValueColumn("suici"),
-                                   ValueColumn("tszf"),
-                                   ValueColumn("wuhang"),
-                                   ValueColumn("cong"),
-                                   ValueColumn("pzbj"),
-                                   ValueColumn("jsyq"),
-                                   ValueColumn("yi"),
-                                   ValueColumn("xsyq"),
-                                   ValueColumn("ji")};
+// The almanac. `huangdao` is a view that joins each day (huangdao_days: its
+// lunar date and weekday, its year) with the entries of its month branch and
+// day pillar (huangdao_rules, 720 rows); the lists of 720 keys are kept once
+// instead of on every one of the 73,049 days. huangdao_activities is the
+// vocabulary of the 宜 and 忌 lists with the number of rules naming each.
+// Frozen: rule = 60 × month branch (子 0 … 亥 11) + day pillar (甲子 0 …
+// 癸亥 59); the stored days point at their rule by this number.
+constexpr ColumnDef kHuangdaoDays[] = {PrimaryKeyColumn("gn", K::kDate),
+                                       ValueColumn("nn"), ValueColumn("suici"),
+                                       ValueColumn("rule", K::kWhole)};
+constexpr ColumnDef kHuangdaoRules[] = {PrimaryKeyColumn("rule", K::kWhole),
+                                        ValueColumn("month_branch"),
+                                        ValueColumn("day_pillar"),
+                                        ValueColumn("tszf"),
+                                        ValueColumn("wuhang"),
+                                        ValueColumn("cong"),
+                                        ValueColumn("pzbj"),
+                                        ValueColumn("jsyq"),
+                                        ValueColumn("yi"),
+                                        ValueColumn("xsyq"),
+                                        ValueColumn("ji")};
+constexpr ColumnDef kHuangdaoActivities[] = {
+    PrimaryKeyColumn("code", K::kWhole), ValueColumn("name"),
+    ValueColumn("yi_keys", K::kWhole), ValueColumn("ji_keys", K::kWhole)};
+constexpr ColumnDef kHuangdao[] = {
+    KeyColumn("gn", K::kDate), ValueColumn("nn"),     ValueColumn("suici"),
+    ValueColumn("tszf"),       ValueColumn("wuhang"), ValueColumn("cong"),
+    ValueColumn("pzbj"),       ValueColumn("jsyq"),   ValueColumn("yi"),
+    ValueColumn("xsyq"),       ValueColumn("ji")};
+constexpr std::string_view kHuangdaoSelect =
+    "SELECT d.gn AS gn, d.nn AS nn, d.suici AS suici, r.tszf AS tszf, "
+    "r.wuhang AS wuhang, r.cong AS cong, r.pzbj AS pzbj, r.jsyq AS jsyq, "
+    "r.yi AS yi, r.xsyq AS xsyq, r.ji AS ji "
+    "FROM huangdao_days AS d JOIN huangdao_rules AS r ON r.rule = d.rule";
 constexpr ColumnDef kXing[] = {ValueColumn("id", K::kWhole),
                                IndexedKeyColumn("xingl"), ValueColumn("intro")};
 
 constexpr TableDef kTarselBirthTables[] = {
     {"Noter", kNoter},
     {"QQpd", kQQpd},
-    {"huangdao", kHuangdao},
+    {"huangdao_days", kHuangdaoDays, {}, {}, true},
+    {"huangdao_rules", kHuangdaoRules, {}, {}, true},
+    {"huangdao_activities", kHuangdaoActivities, {}, {}, true},
+    {"huangdao", kHuangdao, {}, kHuangdaoSelect},
     {"xing", kXing},
 };
 
@@ -143,11 +179,13 @@ constexpr TableDef kTgcodeTables[] = {
     {"qtbj", kQtbj}, {"JQ", kJq},           {"64gua", k64gua},
 };
 
+// Tgcode.dll comes before TarselBirth.dll: the almanac's expansion reads the
+// sectional terms (JQ) and sound elements (jiazi) of the one just built.
 constexpr FileDef kFiles[] = {
     {"dream.dll", kDreamTables},
     {"TarselFile.dll", kTarselFileTables, 65536},
-    {"TarselBirth.dll", kTarselBirthTables},
     {"Tgcode.dll", kTgcodeTables},
+    {"TarselBirth.dll", kTarselBirthTables},
 };
 
 constexpr std::string_view kShenshaTables[] = {

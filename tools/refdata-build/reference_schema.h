@@ -29,6 +29,18 @@ struct ColumnDef {
 struct TableDef {
   std::string_view name;
   std::span<const ColumnDef> columns;
+  // Columns the source TSV carries after the stored ones and the build drops:
+  // what a data test checks the rows against (a famous person's birth date,
+  // the traditional relation of a pair).
+  std::span<const std::string_view> source_only = {};
+  // A view rather than a stored table: the SELECT it stands for. Its columns
+  // must be `columns`, in order (the build checks them); it has no source.
+  std::string_view view_select = {};
+  // Expanded at build time from data/almanac/ and the calendar
+  // (almanac_rows.h) when that folder exists; otherwise filled from its TSV
+  // like any table (the test fixtures give single days that way). Both at
+  // once is refused.
+  bool almanac_expansion = false;
 };
 
 struct FileDef {

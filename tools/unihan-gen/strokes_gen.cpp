@@ -58,6 +58,27 @@ constexpr std::pair<std::string_view, std::string_view> kNameForm[] = {
     {"鳁", "鰮"},
 };
 
+// Where the name books agree on a form against Unihan's mapping, the form
+// whose count the character takes (the books' reasons, README.md):
+//   勋 勛 → 勳 16: Unihan gives 勋 the traditional form 勛 (力 2 + 10 = 12);
+//     the name books count 勋 as 勳, the form names are written in.
+//   绪 緒 → 緖 15: the dictionary's own glyph of 緒 is 緖 (糸 6 + 9), and
+//     the books count 绪 15; 緒, the same character, goes with it.
+//   郎 → 郞 14: the dictionary's entry is 郞 (邑 7 + 良 7; 朗 counts 良 as
+//     7 too), and GBK's compatibility 郎 (U+F92C) is that form.
+constexpr std::pair<std::string_view, std::string_view> kNameBookForm[] = {
+    {"勋", "勳"}, {"勛", "勳"}, {"绪", "緖"}, {"緒", "緖"}, {"郎", "郞"},
+};
+
+// Where the name books agree on a count against Unihan's radical-and-stroke
+// data: 璐 is 玉 5 + 路 13 = 18 (kRSKangXi 96.12 counts the 路 of it one
+// short; 路 itself is 13). 御 needs no entry: it keeps its own form (above;
+// 禦 17 is another word) and counts its drawn 12, 彳 3 + 卸 9, which the
+// rule "never fewer than drawn" gives over kRSKangXi's 彳 3 + 8 = 11.
+constexpr std::pair<std::string_view, int> kNameBookCount[] = {
+    {"璐", 18},
+};
+
 // Numerals count by the number they write.
 constexpr std::pair<std::string_view, int> kNumeralValue[] = {
     {"一", 1}, {"二", 2}, {"三", 3}, {"四", 4}, {"五", 5},
@@ -96,8 +117,24 @@ class StrokeCounter {
         throw std::logic_error(Describe(from) + " is chosen twice");
       }
     }
+    for (const auto& [from_text, to_text] : kNameBookForm) {
+      const char32_t from = SingleCodePoint(from_text);
+      const char32_t to = SingleCodePoint(to_text);
+      if (keep_own_.count(from) != 0 || name_form_.count(from) != 0 ||
+          !name_book_form_.emplace(from, to).second) {
+        throw std::logic_error(Describe(from) + " is chosen twice");
+      }
+    }
     for (const auto& [numeral, value] : kNumeralValue) {
       numeral_value_.emplace(SingleCodePoint(numeral), value);
+    }
+    for (const auto& [character, count] : kNameBookCount) {
+      const char32_t c = SingleCodePoint(character);
+      // An entry the data has caught up with is dropped, not kept.
+      if (DictionaryStrokes(c) == count) {
+        throw std::runtime_error(Describe(c) + " needs no set count any more");
+      }
+      name_book_count_.emplace(c, count);
     }
   }
 
@@ -126,11 +163,16 @@ class StrokeCounter {
   int Count(char32_t c) const {
     const auto numeral = numeral_value_.find(c);
     if (numeral != numeral_value_.end()) return numeral->second;
-    return DictionaryStrokes(TraditionalForm(c));
+    const char32_t form = TraditionalForm(c);
+    const auto set = name_book_count_.find(form);
+    if (set != name_book_count_.end()) return set->second;
+    return DictionaryStrokes(form);
   }
 
  private:
   char32_t OneStep(char32_t c) const {
+    const auto book = name_book_form_.find(c);
+    if (book != name_book_form_.end()) return book->second;
     if (keep_own_.count(c) != 0) return c;
     const auto chosen = name_form_.find(c);
     if (chosen != name_form_.end()) return chosen->second;
@@ -192,7 +234,9 @@ class StrokeCounter {
   const UnihanDatabase& unihan_;
   std::set<char32_t> keep_own_;
   std::map<char32_t, char32_t> name_form_;
+  std::map<char32_t, char32_t> name_book_form_;
   std::map<char32_t, int> numeral_value_;
+  std::map<char32_t, int> name_book_count_;
 };
 
 void Add(std::map<char32_t, int>& counts, char32_t c, int count) {
