@@ -13,6 +13,12 @@
 #include "refdata/reference_store.h"
 
 int main(int argc, char** argv) {
+  // Qt's own dialogs follow the system locale for dates and month names: a
+  // machine without a Chinese locale set still shows them in Chinese.
+  const QByteArray lang = qgetenv("LANG");
+  if (qEnvironmentVariableIsEmpty("LC_ALL") && !lang.startsWith("zh")) {
+    qputenv("LANG", "zh_CN.UTF-8");
+  }
   QApplication app(argc, argv);
   // No display name: window managers would append it to every title, and
   // the windows' titles are the program's own captions.

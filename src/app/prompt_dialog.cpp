@@ -54,7 +54,8 @@ QString RunFileDialog(QWidget* parent, const QString& title,
   if (auto* details =
           dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     details->header()->resizeSection(0, 300);
-    details->header()->resizeSection(3, 170);
+    details->header()->resizeSection(2, 110);
+    details->header()->resizeSection(3, 190);
   }
   dialog.setViewMode(QFileDialog::Detail);
   if (dialog.exec() != QDialog::Accepted) return {};

@@ -391,3 +391,41 @@ TEST_F(MainWindowTest, TodayPanelFailsLoudlyWithoutTheReferenceFile) {
 
 }  // namespace
 }  // namespace kelvara
+
+namespace kelvara {
+namespace {
+
+TEST_F(MainWindowTest, SmallMendsOfTheLeftColumn) {
+  // The link to the almanac is blue and underlined, with a hand cursor.
+  auto* details = Child<QLabel>("TodayDetails");
+  EXPECT_NE(details->text().indexOf(QStringLiteral("#0000ff")), -1);
+  EXPECT_NE(details->text().indexOf(QStringLiteral("underline")), -1);
+  EXPECT_EQ(details->cursor().shape(), Qt::PointingHandCursor);
+  // The pairing lists say whose they are.
+  EXPECT_EQ(Child<QLabel>("CaptionMan")->text(), QStringLiteral("男"));
+  EXPECT_EQ(Child<QLabel>("CaptionWoman")->text(), QStringLiteral("女"));
+  // 解梦 trims its field.
+  auto* dream = Child<QLineEdit>("EditDream");
+  dream->setText(QStringLiteral("  梦见大水  "));
+  QTest::mouseClick(Child<QToolButton>("ButtonDream"), Qt::LeftButton);
+  EXPECT_EQ(dream->text(), QStringLiteral("梦见大水"));
+  EXPECT_TRUE(prompts.empty());
+}
+
+TEST_F(MainWindowTest, ASecondWindowOfAKindOpensOffset) {
+  window->Run(Window("TFrmNameCome"));
+  window->Run(Window("TFrmNameCome"));
+  std::vector<QWidget*> opened;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QStringLiteral("TFrmNameCome") && w->isVisible()) {
+      opened.push_back(w);
+    }
+  }
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_NE(opened[0]->pos(), opened[1]->pos());
+  for (QWidget* w : opened) w->close();
+  testing::DeletePostedWindows();
+}
+
+}  // namespace
+}  // namespace kelvara

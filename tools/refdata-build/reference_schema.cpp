@@ -140,11 +140,11 @@ constexpr ColumnDef kHuangdao[] = {
     ValueColumn("tszf"),       ValueColumn("wuhang"), ValueColumn("cong"),
     ValueColumn("pzbj"),       ValueColumn("jsyq"),   ValueColumn("yi"),
     ValueColumn("xsyq"),       ValueColumn("ji")};
+// Kept short: every lookup parses it again. The build checks the columns it
+// gives.
 constexpr std::string_view kHuangdaoSelect =
-    "SELECT d.gn AS gn, d.nn AS nn, d.suici AS suici, r.tszf AS tszf, "
-    "r.wuhang AS wuhang, r.cong AS cong, r.pzbj AS pzbj, r.jsyq AS jsyq, "
-    "r.yi AS yi, r.xsyq AS xsyq, r.ji AS ji "
-    "FROM huangdao_days AS d JOIN huangdao_rules AS r ON r.rule = d.rule";
+    "SELECT gn, nn, suici, tszf, wuhang, cong, pzbj, jsyq, yi, xsyq, ji "
+    "FROM huangdao_days JOIN huangdao_rules USING (rule)";
 constexpr ColumnDef kXing[] = {ValueColumn("id", K::kWhole),
                                IndexedKeyColumn("xingl"), ValueColumn("intro")};
 
