@@ -24,13 +24,10 @@ void AddAlmanacCommands(CLI::App& app);
 
 // Every group, in the order --help lists them.
 inline constexpr void (*kCommandGroups[])(CLI::App&) = {
-    &AddCalendarCommands,  &AddBirthCommand,
-    &AddAttributeCommands, &AddDocumentReadings,
-    &AddPillarCommands,    &AddNameCommands,
-    &AddSurnameAndNetNameCommands, &AddNamingCommand,
-    &AddNumberCommands,
-    &AddAstrologyCommands,
-    &AddAlmanacCommands,
+    &AddCalendarCommands,          &AddBirthCommand,    &AddAttributeCommands,
+    &AddDocumentReadings,          &AddPillarCommands,  &AddNameCommands,
+    &AddSurnameAndNetNameCommands, &AddNamingCommand,   &AddNumberCommands,
+    &AddAstrologyCommands,         &AddAlmanacCommands,
 };
 
 }  // namespace kelvara::cli

@@ -23,12 +23,12 @@ namespace {
 // Readings and windows whose issue has not landed yet. Each later reading
 // removes its lines; an empty name stands for every action of the kind.
 const std::set<std::pair<ActionKind, std::string>> kNotBuiltYet = {
-    {ActionKind::kWindow, "TFrmQigua"},
-    {ActionKind::kWindow, "TFrm_NanNv"},
-    {ActionKind::kWindow, "TFRM_Date"},
-    {ActionKind::kArticle, ""},
-    {ActionKind::kPicture, ""},
-    {ActionKind::kOmen, ""},
+    {ActionKind::kWindow, "TFrmQigua"},   // 金钱卦
+    {ActionKind::kWindow, "TFrm_NanNv"},  // 生男生女
+    {ActionKind::kWindow, "TFRM_Date"},   // 万年历法
+    {ActionKind::kArticle, ""},           // the text articles
+    {ActionKind::kPicture, ""},           // the picture articles
+    {ActionKind::kOmen, ""},              // the omen windows
 };
 
 // Windows opened by another command rather than by a catalogue entry.
