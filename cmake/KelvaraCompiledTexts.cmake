@@ -27,7 +27,7 @@
 #     out, each cell with its escapes undone (a "\n" in the file is a newline
 #     in the text).
 #     Example: kelvara_compiled_rows(number_81_types Number81Types
-#                                    DECLARED_IN numbers/number_81.h)
+#                                    DECLARED_IN numbers/number_81_reading.h)
 #
 #   kelvara_compiled_rows(TABLE FUNCTION CONSTEXPR_IN SOURCE)
 #
@@ -47,7 +47,7 @@
 # kelvara, in its header (or, when a single source uses it, at the top of
 # that source), with a comment naming the table and its columns:
 #
-#   // numbers/number_81.h
+#   // numbers/number_81_reading.h
 #   #include <array>
 #   #include <span>
 #   #include <string_view>
@@ -58,11 +58,13 @@
 #   }  // namespace kelvara
 #
 # and names that header with DECLARED_IN, written as sources include it
-# ("numbers/number_81.h"). The generated source then includes the header,
-# so the compiler checks the declaration against the definition: a
+# ("numbers/number_81_reading.h"). The generated source then includes the
+# header, so the compiler checks the declaration against the definition: a
 # declaration with another column count than the table's fails to compile
 # (without DECLARED_IN it would link, since a return type is not part of a
-# function's name for the linker, and read the rows wrongly).
+# function's name for the linker, and read the rows wrongly). With
+# CONSTEXPR_IN there is nothing to declare: SOURCE writes
+# #include "compiled/TABLE.h".
 
 include_guard(GLOBAL)
 

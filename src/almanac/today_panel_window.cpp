@@ -38,10 +38,10 @@ TodayPanel::TodayPanel(std::function<void(const CommandRequest&)> run,
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
   QLabel* heading = MakeSectionHeading(this, QStringLiteral("今日黄历"));
-  auto* details = new QLabel(
-      QStringLiteral("<a href=\"#\" style=\"color:#0000ff; "
-                     "text-decoration:underline;\">查看详情</a>"),
-      heading);
+  auto* details =
+      new QLabel(QStringLiteral("<a href=\"#\" style=\"color:#0000ff; "
+                                "text-decoration:underline;\">查看详情</a>"),
+                 heading);
   details->setObjectName(QStringLiteral("TodayDetails"));
   details->setCursor(Qt::PointingHandCursor);
   details->setAutoFillBackground(false);
