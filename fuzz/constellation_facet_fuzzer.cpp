@@ -7,9 +7,6 @@
 //
 // Input: the sign's bytes; they are also stripped as a stored text.
 
-#include <sqlite3.h>
-#include <stdlib.h>
-
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -20,24 +17,16 @@
 #include "app/birth_input.h"
 #include "app/report_document.h"
 #include "astrology/constellation_reading.h"
+#include "fuzz_stores.h"
 #include "refdata/reference_store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path MakeTemporaryDirectory(const char* name) {
-  std::string pattern = (fs::temp_directory_path() / name).string();
-  if (mkdtemp(pattern.data()) == nullptr) abort();
-  return fs::path(pattern);
-}
-
 // A TarselFile.dll with the six facet tables and a row for 双子座 and one
 // whose sign holds a quote, so that the fuzzed names reach the statements.
 void WriteSmallStore(const fs::path& directory) {
-  sqlite3* db = nullptr;
-  const fs::path file = directory / "TarselFile.dll";
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) abort();
   std::string sql;
   for (const char* table :
        {"ndeq", "aiqing", "mingren", "baojian", "qingxv", "shiye"}) {
@@ -47,30 +36,7 @@ void WriteSmallStore(const fs::path& directory) {
            table +
            " values ('双子座', '<p>甲</p><p>乙</p>'), ('a''b', ' <p>x</p> ');";
   }
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    abort();
-  }
-  sqlite3_close(db);
-}
-
-struct Stores {
-  fs::path small;
-  fs::path empty;
-};
-
-const Stores& StoreDirectories() {
-  static const Stores stores = [] {
-    Stores s{MakeTemporaryDirectory("kelvara-facets-XXXXXX"),
-             MakeTemporaryDirectory("kelvara-facets-empty-XXXXXX")};
-    WriteSmallStore(s.small);
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(StoreDirectories().small, ignored);
-      fs::remove_all(StoreDirectories().empty, ignored);
-    });
-    return s;
-  }();
-  return stores;
+  kelvara::fuzzing::RunSql(directory / "TarselFile.dll", sql);
 }
 
 void RunFacets(const kelvara::ReferenceStore& store, bool readable,
@@ -117,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
   assert(!kelvara::ConstellationIQText(bytes).empty());
 
-  const Stores& stores = StoreDirectories();
+  static const kelvara::fuzzing::StoreDirectories stores =
+      kelvara::fuzzing::MakeStoreDirectories("kelvara-facets", WriteSmallStore);
   RunFacets(kelvara::ReferenceStore(stores.small), true, bytes);
   RunFacets(kelvara::ReferenceStore(stores.empty), false, bytes);
   return 0;

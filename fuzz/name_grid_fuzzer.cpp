@@ -6,9 +6,6 @@
 // Input: the first byte gives the length of the surname, the rest of the
 // bytes after it are the given name.
 
-#include <sqlite3.h>
-#include <stdlib.h>
-
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +16,7 @@
 #include "app/birth_input.h"
 #include "app/report_document.h"
 #include "base/text.h"
+#include "fuzz_stores.h"
 #include "names/character_strokes.h"
 #include "names/five_grids.h"
 #include "names/name_report.h"
@@ -29,18 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path MakeTemporaryDirectory(const char* name) {
-  std::string pattern = (fs::temp_directory_path() / name).string();
-  if (mkdtemp(pattern.data()) == nullptr) abort();
-  return fs::path(pattern);
-}
-
 // A TarselFile.dll of a few rows, so that the fuzzed texts reach the
 // statements.
 void WriteSmallStore(const fs::path& directory) {
-  sqlite3* db = nullptr;
-  const fs::path file = directory / "TarselFile.dll";
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) abort();
   const char* kSql =
       "create table bihua (hanzi text collate nocase, num text collate nocase);"
       "insert into bihua values ('一乙', '1'), ('子', '3'), ('王玉', '4'),"
@@ -54,29 +43,7 @@ void WriteSmallStore(const fs::path& directory) {
       "insert into sancai values ('土水金', 3, 'D1');"
       "create table sancai2009 (title text collate nocase, yy text);"
       "insert into sancai2009 values ('土水金', '中吉');";
-  if (sqlite3_exec(db, kSql, nullptr, nullptr, nullptr) != SQLITE_OK) abort();
-  sqlite3_close(db);
-}
-
-struct Stores {
-  fs::path small;
-  fs::path empty;
-};
-
-// Two temporary directories for the whole run, removed at exit.
-const Stores& StoreDirectories() {
-  static const Stores stores = [] {
-    Stores s{MakeTemporaryDirectory("kelvara-names-XXXXXX"),
-             MakeTemporaryDirectory("kelvara-names-empty-XXXXXX")};
-    WriteSmallStore(s.small);
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(StoreDirectories().small, ignored);
-      fs::remove_all(StoreDirectories().empty, ignored);
-    });
-    return s;
-  }();
-  return stores;
+  kelvara::fuzzing::RunSql(directory / "TarselFile.dll", kSql);
 }
 
 constexpr std::string_view kClosingLine =
@@ -140,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::size_t cut = std::min<std::size_t>(data[0], bytes.size());
   const std::string surname(bytes.substr(0, cut));
   const std::string given_name(bytes.substr(cut));
-  const Stores& stores = StoreDirectories();
+  static const kelvara::fuzzing::StoreDirectories stores =
+      kelvara::fuzzing::MakeStoreDirectories("kelvara-names", WriteSmallStore);
   RunName(kelvara::ReferenceStore(stores.small), true, surname, given_name);
   RunName(kelvara::ReferenceStore(stores.empty), false, surname, given_name);
   return 0;

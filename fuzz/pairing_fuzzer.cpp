@@ -10,9 +10,6 @@
 // rest is the man's value, then the woman's. The whole rest is also the
 // fingerprint code and a save name.
 
-#include <sqlite3.h>
-#include <stdlib.h>
-
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -23,65 +20,34 @@
 #include "astrology/fingerprint_reading.h"
 #include "astrology/pairing_kinds.h"
 #include "astrology/pairing_reading.h"
+#include "fuzz_stores.h"
 #include "refdata/reference_store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path MakeTemporaryDirectory(const char* name) {
-  std::string pattern = (fs::temp_directory_path() / name).string();
-  if (mkdtemp(pattern.data()) == nullptr) abort();
-  return fs::path(pattern);
-}
-
-void Execute(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) abort();
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) abort();
-  sqlite3_close(db);
-}
-
 // One row per table; the scrambled columns hold hexadecimal GBK ("B0A1" is
 // 啊) and one value that is not hexadecimal at all.
 void WriteSmallStore(const fs::path& directory) {
-  Execute(
+  kelvara::fuzzing::RunSql(
       directory / "dream.dll",
       "create table xingzuolove (xingzuo1 text collate nocase,"
       " xingzuo2 text collate nocase, title text, content1 text,"
       " content2 text);"
       "insert into xingzuolove values ('白羊座', '狮子座', ' 吉 ', 'a', 'b');");
-  Execute(directory / "TarselFile.dll",
-          "create table shuxianglove (shengxiao1 text collate nocase,"
-          " shengxiao2 text collate nocase, title text, content1 text,"
-          " content2 text, content3 text, content4 text);"
-          "insert into shuxianglove values ('鼠', '牛', '', ' B0A1 ', '',"
-          " 'zz', null);"
-          "create table xuexinglove (xuexing1 text collate nocase,"
-          " xuexing2 text collate nocase, title2 text, content text);"
-          "insert into xuexinglove values ('AB', 'O', 't', 'B0A1B0A');"
-          "create table zhiwen (zhiwen text collate nocase, content text);"
-          "insert into zhiwen values ('ooxxo', 'B0A1');");
-}
-
-struct Stores {
-  fs::path small;
-  fs::path empty;
-};
-
-const Stores& StoreDirectories() {
-  static const Stores stores = [] {
-    Stores s{MakeTemporaryDirectory("kelvara-pairs-XXXXXX"),
-             MakeTemporaryDirectory("kelvara-pairs-empty-XXXXXX")};
-    WriteSmallStore(s.small);
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(StoreDirectories().small, ignored);
-      fs::remove_all(StoreDirectories().empty, ignored);
-    });
-    return s;
-  }();
-  return stores;
+  kelvara::fuzzing::RunSql(
+      directory / "TarselFile.dll",
+      "create table shuxianglove (shengxiao1 text collate nocase,"
+      " shengxiao2 text collate nocase, title text, content1 text,"
+      " content2 text, content3 text, content4 text);"
+      "insert into shuxianglove values ('鼠', '牛', '', ' B0A1 ', '',"
+      " 'zz', null);"
+      "create table xuexinglove (xuexing1 text collate nocase,"
+      " xuexing2 text collate nocase, title2 text, content text);"
+      "insert into xuexinglove values ('AB', 'O', 't', 'B0A1B0A');"
+      "create table zhiwen (zhiwen text collate nocase, content text);"
+      "insert into zhiwen values ('ooxxo', 'B0A1');");
 }
 
 // ASCII case ignored, as the key columns compare.
@@ -150,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
          proposed.find_first_of("*/<>?\\|") == std::string::npos);
   (void)proposed;
 
-  const Stores& stores = StoreDirectories();
+  static const kelvara::fuzzing::StoreDirectories stores =
+      kelvara::fuzzing::MakeStoreDirectories("kelvara-pairs", WriteSmallStore);
   Run(kelvara::ReferenceStore(stores.small), true, kind, man, woman, code);
   Run(kelvara::ReferenceStore(stores.empty), false, kind, man, woman, code);
   return 0;

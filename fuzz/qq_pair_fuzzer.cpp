@@ -6,8 +6,6 @@
 // Input: the first byte gives the length of the own number, the rest of the
 // bytes after it are the other number.
 
-#include <sqlite3.h>
-
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "fuzz_stores.h"
 #include "numbers/qq_pairing.h"
 #include "refdata/reference_store.h"
 
@@ -27,13 +26,6 @@ namespace fs = std::filesystem;
 // fixed folder reused by every run.
 const fs::path& SmallStore() {
   static const fs::path directory = [] {
-    const fs::path path = fs::temp_directory_path() / "kelvara-qqpair-fuzzer";
-    fs::create_directories(path);
-    fs::remove(path / "TarselBirth.dll");
-    sqlite3* db = nullptr;
-    if (sqlite3_open((path / "TarselBirth.dll").c_str(), &db) != SQLITE_OK) {
-      abort();
-    }
     std::string sql = "create table QQpd (bihua text, intro text);";
     for (int row = 0; row <= 10; ++row) {
       std::string list = ",";
@@ -43,11 +35,8 @@ const fs::path& SmallStore() {
       sql += "insert into QQpd values ('" + list + "', '第" +
              std::to_string(row) + "行');";
     }
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-      abort();
-    }
-    sqlite3_close(db);
-    return path;
+    return kelvara::fuzzing::FixedStore("kelvara-qqpair-fuzzer",
+                                        "TarselBirth.dll", sql);
   }();
   return directory;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "fuzz_stores.h"
 #include "pillars/shensha.h"
 #include "refdata/reference_store.h"
 
@@ -20,12 +21,11 @@ constexpr std::string_view kTables[] = {
     "niangan.txt", "nianzhi.txt", "yuezhi.txt", "rigan.txt",
     "rizhi.txt",   "rizhu.txt",   "rizhus.txt"};
 
-// A fixed folder under the temporary directory, reused by every run (libFuzzer
-// ends without running exit handlers, so a fresh folder per run would stay).
+// A fixed folder under the temporary directory, reused by every run.
 const std::filesystem::path& StoreDirectory() {
   static const std::filesystem::path directory = [] {
     const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "kelvara-shensha-fuzzer";
+        kelvara::fuzzing::FixedDirectory("kelvara-shensha-fuzzer");
     std::filesystem::create_directories(path / kelvara::kShenshaFolder);
     return path;
   }();

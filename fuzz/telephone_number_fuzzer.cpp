@@ -6,8 +6,6 @@
 //
 // Input: the text of the field.
 
-#include <sqlite3.h>
-
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "fuzz_stores.h"
 #include "numbers/digit_reading.h"
 #include "refdata/reference_store.h"
 
@@ -27,11 +26,6 @@ namespace fs = std::filesystem;
 // by every run (libFuzzer ends without running exit handlers).
 const fs::path& SmallStore() {
   static const fs::path directory = [] {
-    const fs::path path = fs::temp_directory_path() / "kelvara-phone-fuzzer";
-    fs::create_directories(path);
-    fs::remove(path / "dream.dll");
-    sqlite3* db = nullptr;
-    if (sqlite3_open((path / "dream.dll").c_str(), &db) != SQLITE_OK) abort();
     std::string sql =
         "create table shouji (num text collate nocase, title text, jx text,"
         " content text);";
@@ -40,11 +34,8 @@ const fs::path& SmallStore() {
       sql += "insert into shouji values ('" + k + "', ' 题" + k +
              " ', '吉', '" + k + "');";
     }
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-      abort();
-    }
-    sqlite3_close(db);
-    return path;
+    return kelvara::fuzzing::FixedStore("kelvara-phone-fuzzer", "dream.dll",
+                                        sql);
   }();
   return directory;
 }

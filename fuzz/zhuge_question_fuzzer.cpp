@@ -8,8 +8,6 @@
 // fields; the rest of the bytes are the three fields one after the other.
 // The whole input after those two bytes is also read as a command-line text.
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
@@ -20,6 +18,7 @@
 
 #include "app/report_document.h"
 #include "base/text.h"
+#include "fuzz_stores.h"
 #include "numbers/zhuge.h"
 #include "refdata/reference_store.h"
 
@@ -31,13 +30,6 @@ namespace fs = std::filesystem;
 // content the scrambled GBK of "解"), in a fixed folder reused by every run.
 const fs::path& SmallStore() {
   static const fs::path directory = [] {
-    const fs::path path = fs::temp_directory_path() / "kelvara-zhuge-fuzzer";
-    fs::create_directories(path);
-    fs::remove(path / "TarselFile.dll");
-    sqlite3* db = nullptr;
-    if (sqlite3_open((path / "TarselFile.dll").c_str(), &db) != SQLITE_OK) {
-      abort();
-    }
     std::string sql =
         "create table bihua (hanzi text collate nocase, num text collate "
         "nocase);"
@@ -52,11 +44,8 @@ const fs::path& SmallStore() {
       sql += "insert into zhuge values ('" + number + "', ' 签" + number +
              " ', 'BDE2');";
     }
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-      abort();
-    }
-    sqlite3_close(db);
-    return path;
+    return kelvara::fuzzing::FixedStore("kelvara-zhuge-fuzzer",
+                                        "TarselFile.dll", sql);
   }();
   return directory;
 }
