@@ -152,8 +152,12 @@ TEST_F(AlmanacRowsTest, WorkedDays) {
     ASSERT_TRUE(day) << w.date;
     EXPECT_EQ(day->nn, w.nn) << w.date;
     EXPECT_EQ(day->suici, w.suici) << w.date;
-    if (w.wuhang != nullptr) EXPECT_EQ(day->wuhang, w.wuhang) << w.date;
-    if (w.cong != nullptr) EXPECT_EQ(day->cong, w.cong) << w.date;
+    if (w.wuhang != nullptr) {
+      EXPECT_EQ(day->wuhang, w.wuhang) << w.date;
+    }
+    if (w.cong != nullptr) {
+      EXPECT_EQ(day->cong, w.cong) << w.date;
+    }
   }
   const AlmanacDay first =
       *LookUpAlmanacDay(store_, *ParseIsoDate("2024-02-10"));

@@ -159,7 +159,8 @@ TEST_F(AuspiciousDaysStoreTest, NothingIsFoundOnDaysOfNothingFavoured) {
       "order by d.gn limit 1");
   ASSERT_EQ(rows.size(), 1u);
   const DateTime day = rows[0].DateTimeValue(0);
-  for (const std::string_view activity : AlmanacListItems(rows[0].Text(1))) {
+  const std::string yi = rows[0].Text(1);
+  for (const std::string_view activity : AlmanacListItems(yi)) {
     EXPECT_TRUE(FindAuspiciousDays(store_, activity, "", day, day).empty())
         << activity;
   }
