@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -71,12 +70,19 @@ TEST_F(NumbersDataTest, QQpdListsEverySumOnce) {
   const LookupRows rows = store_.Lookup(ReferenceFile::kTarselBirth,
                                         "select bihua, intro from QQpd");
   EXPECT_GE(rows.size(), 20u);
-  const std::regex list_form(",([0-9]+,)+");
+  // ",3,17,42,": digits between commas, a comma at both ends.
+  const auto list_form = [](const std::string& list) {
+    if (list.size() < 3 || list.front() != ',' || list.back() != ',' ||
+        list.find(",,") != std::string::npos) {
+      return false;
+    }
+    return list.find_first_not_of("0123456789,") == std::string::npos;
+  };
   std::map<int, int> listed;
   std::set<std::string> intros;
   for (const LookupRow& row : rows) {
     const std::string list = row.Text("bihua");
-    ASSERT_TRUE(std::regex_match(list, list_form)) << list;
+    ASSERT_TRUE(list_form(list)) << list;
     std::size_t start = 1;
     while (start < list.size()) {
       const std::size_t end = list.find(',', start);
@@ -97,13 +103,14 @@ TEST_F(NumbersDataTest, ZhugeHasAllSignsEachWithItsOwnVerse) {
   const LookupRows rows = store_.Lookup(ReferenceFile::kTarselFile,
                                         "select id, title, content from zhuge");
   ASSERT_EQ(rows.size(), 384u);
-  const std::regex id_form("[0-9]{3}");
   std::set<int> ids;
   std::set<std::string> verses;
   std::map<std::string, int> verdicts;
   for (const LookupRow& row : rows) {
     const std::string id = row.Text("id");
-    ASSERT_TRUE(std::regex_match(id, id_form)) << id;
+    ASSERT_TRUE(id.size() == 3 &&
+                id.find_first_not_of("0123456789") == std::string::npos)
+        << id;
     EXPECT_TRUE(ids.insert(std::stoi(id)).second) << id;
     const std::string title = row.Text("title");
     const std::string text = DecodeStoredText(Trim(row.Text("content")));
