@@ -3,18 +3,15 @@
 // range printed by kelvara-cli as a process of its own.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "almanac/almanac.h"
 #include "almanac/auspicious_days.h"
+#include "process_run.h"
 #include "refdata_builder.h"
 #include "reference_schema.h"
 
@@ -88,29 +85,15 @@ void BM_CliWholeRange(benchmark::State& state) {
   double cpu_seconds = 0;
   long peak_kib = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, STDOUT_FILENO);
-      execl(program.c_str(), program.c_str(), "almanac", "1901-01-01",
-            "2100-12-31", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const bench::ProcessRun run = bench::RunProcess(
+        program, {"almanac", "1901-01-01", "2100-12-31"}, {}, /*quiet=*/true);
+    if (!run.succeeded) {
       state.SkipWithError("kelvara-cli almanac failed");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    cpu_seconds +=
-        static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) /
-            1e6;
-    peak_kib = std::max(peak_kib, usage.ru_maxrss);
+    state.SetIterationTime(run.wall_seconds);
+    cpu_seconds += run.cpu_seconds;
+    peak_kib = std::max(peak_kib, run.peak_kib);
   }
   state.counters["cpu_ms"] = benchmark::Counter(
       cpu_seconds * 1000.0, benchmark::Counter::kAvgIterations);

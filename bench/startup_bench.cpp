@@ -3,13 +3,14 @@
 // KELVARA_QUIT_WHEN_IDLE is set), with the peak memory of the process.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "process_run.h"
 
 namespace {
 
@@ -17,24 +18,20 @@ void BM_StartUpToIdleWindow(benchmark::State& state) {
   const std::string program = KELVARA_BIN_DIR "/kelvara";
   long peak_kib = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      setenv("KELVARA_QUIT_WHEN_IDLE", "1", 1);
-      setenv("QT_QPA_PLATFORM", "offscreen", 0);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
+    // QT_QPA_PLATFORM only when the caller has not chosen one.
+    std::vector<std::pair<std::string, std::string>> environment = {
+        {"KELVARA_QUIT_WHEN_IDLE", "1"}};
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+      environment.emplace_back("QT_QPA_PLATFORM", "offscreen");
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const kelvara::bench::ProcessRun run =
+        kelvara::bench::RunProcess(program, {}, environment);
+    if (!run.succeeded) {
       state.SkipWithError("the program did not start and quit cleanly");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    peak_kib = std::max(peak_kib, usage.ru_maxrss);
+    state.SetIterationTime(run.wall_seconds);
+    peak_kib = std::max(peak_kib, run.peak_kib);
   }
   state.counters["peak_MiB"] = static_cast<double>(peak_kib) / 1024.0;
 }
